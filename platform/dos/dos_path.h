@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/dos_error.h"
+
+namespace platform::dos {
+
+// What the last component of a DOS path may be when it is resolved.
+enum class PathUse {
+  kExisting,      // the whole path must exist
+  kMayBeCreated,  // every directory must exist; the last name may be new
+};
+
+// Turns a DOS path ("X:\DIR\FILE.EXT", "\DIR\F", "F" or with "/" separators)
+// into the host path behind it. Each existing component is matched without
+// regard to letter case; a new last component keeps the spelling it was given.
+// Answers kInvalidDrive for an unmapped letter, kPathNotFound for a missing
+// directory and kFileNotFound for a missing last component with kExisting.
+DosError ResolveDosPath(std::string_view dosPath, PathUse use, std::filesystem::path& hostPath);
+
+// The DOS path of a host path: the drive whose root is the longest prefix of
+// the absolute, normalised host path, then the rest joined with backslashes.
+// Empty when no drive holds it.
+std::optional<std::string> HostToDosPath(const std::filesystem::path& hostPath);
+
+// The current DOS directory, against which paths without a drive or without
+// a leading backslash resolve. Starts as C:\.
+std::string CurrentDosDirectory();
+DosError SetCurrentDosDirectory(std::string_view dosPath);
+
+}  // namespace platform::dos

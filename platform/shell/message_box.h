@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+class Window;  // a window of the windowing layer; message boxes name their owner
+
+// Message-box style bits: buttons in bits 0-3, icon in bits 4-7.
+enum MessageBoxFlags : unsigned {
+  kMbOk = 0x00,
+  kMbOkCancel = 0x01,
+  kMbYesNoCancel = 0x03,
+  kMbYesNo = 0x04,
+  kMbRetryCancel = 0x05,
+  kMbIconStop = 0x10,
+  kMbIconQuestion = 0x20,
+  kMbIconExclamation = 0x30,
+  kMbIconInformation = 0x40,
+};
+
+// The button that closed a message box.
+enum MessageBoxAnswer : int {
+  kIdOk = 1,
+  kIdCancel = 2,
+  kIdRetry = 4,
+  kIdYes = 6,
+  kIdNo = 7,
+};
+
+// Where message boxes and the default beep go: the desktop program shows real
+// boxes, the command-line program writes to the terminal, tests script the
+// answers. Texts are Windows-1252.
+class MessageBoxService {
+ public:
+  virtual ~MessageBoxService() = default;
+  virtual int Show(Window* owner, std::string_view text, std::string_view caption,
+                   unsigned flags) = 0;
+  virtual void Beep() = 0;
+};
+
+// The console service: writes "caption: text" to standard error; asks on the
+// terminal when standard input is one, otherwise answers the first button.
+class ConsoleMessageBox : public MessageBoxService {
+ public:
+  int Show(Window* owner, std::string_view text, std::string_view caption,
+           unsigned flags) override;
+  void Beep() override;
+};
+
+// Installs the service that MessageBox and MessageBeep use; nullptr puts the
+// console service back. The caller keeps ownership.
+void SetMessageBoxService(MessageBoxService* service);
+MessageBoxService& MessageBoxes();
+
+int MessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned flags);
+void MessageBeep();
+
+}  // namespace platform
