@@ -1,0 +1,153 @@
+#include <cstring>
+#include <vector>
+
+#include "catalog/file/catalog_file.h"
+#include "catalog/file/record_reader.h"
+#include "catalog/volumes/volume_table.h"
+#include "platform/bytes/little_endian.h"
+
+namespace voldex {
+
+namespace {
+
+constexpr int kMeterStep = 5;
+constexpr std::size_t kDirectoryNumbers = 65536;
+
+// Builds volumes from the records as they come. A record that does not
+// belong where it stands (a directory or file before any volume, a file of a
+// directory its volume does not have) stops the load instead of linking
+// records across volumes.
+class CatalogBuilder {
+ public:
+  explicit CatalogBuilder(Catalog& catalog)
+      : catalog_(catalog),
+        directoryByNumber_(kDirectoryNumbers, nullptr),
+        lastFileByNumber_(kDirectoryNumbers, nullptr) {}
+
+  // Answers 0, or the error that ends the load.
+  std::uint16_t Add(std::uint8_t kind, const std::uint8_t* bytes) {
+    switch (kind) {
+      case kHeaderKind:
+        std::memcpy(catalog_.header.data(), bytes, kRecordSize);
+        return 0;
+      case kVolumeKind:
+        return AddVolume(bytes);
+      case kVolumeDescriptionKind:
+        if (current_ == nullptr) return kUnknownRecordKind;
+        std::memcpy(current_->descriptionRecord.data(), bytes, kRecordSize);
+        return 0;
+      case kVolumeIconKind:
+        if (current_ == nullptr) return kUnknownRecordKind;
+        AddIcon(bytes);
+        return 0;
+      case kDirectoryKind:
+        return AddDirectory(bytes);
+      case kFileKind:
+        return AddFile(bytes);
+      default:
+        return kUnknownRecordKind;
+    }
+  }
+
+ private:
+  std::uint16_t AddVolume(const std::uint8_t* bytes) {
+    auto volume = std::make_unique<Volume>();
+    std::memcpy(volume->record.data(), bytes, kRecordSize);
+    volume->SetFileCount(0);
+    volume->SetDirectoryCount(0);
+    for (auto [list, text] : {std::pair{&catalog_.groups, volume->Group()},
+                              std::pair{&catalog_.locations, volume->Location()},
+                              std::pair{&catalog_.owners, volume->Owner()}}) {
+      if (!text.empty()) AddValue(*list, text);
+    }
+    Volume* added = volume.get();
+    if (InsertVolume(catalog_, volume) == kVolumeTableFull) return kTooManyVolumes;
+    current_ = added;
+    lastDirectory_ = nullptr;
+    lastFile_ = nullptr;
+    return 0;
+  }
+
+  void AddIcon(const std::uint8_t* bytes) {
+    std::memcpy(current_->iconRecord.data(), bytes, kRecordSize);
+    if (current_->iconHandle != 0) platform::DestroyIcon(current_->iconHandle);
+    current_->iconHandle =
+        platform::ExtractIcon(std::string(current_->IconPath()), current_->IconIndex());
+  }
+
+  std::uint16_t AddDirectory(const std::uint8_t* bytes) {
+    if (current_ == nullptr) return kUnknownRecordKind;
+    DirectoryRecord* directory = current_->NewDirectory();
+    std::memcpy(directory->bytes.data(), bytes, kRecordSize);
+    (lastDirectory_ ? lastDirectory_->next : current_->firstDirectory) = directory;
+    lastDirectory_ = directory;
+    current_->SetDirectoryCount(current_->DirectoryCount() + 1);
+    directoryByNumber_[directory->Number()] = directory;
+    lastFileByNumber_[directory->Number()] = nullptr;
+    return 0;
+  }
+
+  std::uint16_t AddFile(const std::uint8_t* bytes) {
+    if (current_ == nullptr) return kUnknownRecordKind;
+    const std::uint16_t number = platform::ReadU16(bytes + file_field::kDirectoryNumber);
+    DirectoryRecord* directory = directoryByNumber_[number];
+    if (directory == nullptr || directory->volume != current_) return kUnknownRecordKind;
+    FileRecord* file = current_->NewFile();
+    std::memcpy(file->bytes.data(), bytes, kRecordSize);
+    file->directory = directory;
+    (lastFile_ ? lastFile_->next : current_->firstFile) = file;
+    lastFile_ = file;
+    current_->SetFileCount(current_->FileCount() + 1);
+    FileRecord*& lastInDirectory = lastFileByNumber_[number];
+    (lastInDirectory ? lastInDirectory->nextInDirectory : directory->firstFile) = file;
+    lastInDirectory = file;
+    return 0;
+  }
+
+  Catalog& catalog_;
+  Volume* current_ = nullptr;
+  DirectoryRecord* lastDirectory_ = nullptr;
+  FileRecord* lastFile_ = nullptr;
+  std::vector<DirectoryRecord*> directoryByNumber_;
+  std::vector<FileRecord*> lastFileByNumber_;
+};
+
+int PercentRead(std::int64_t position, std::int64_t size) {
+  if (size <= 0) return 100;
+  return static_cast<int>((position * 100 + size / 2) / size);
+}
+
+}  // namespace
+
+std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter) {
+  FreeCatalog(catalog);
+  catalog.totals = {};
+  if (meter) meter(0);
+  int nextMeterStep = kMeterStep;
+
+  if (const std::uint16_t error = ReopenCatalogFile(catalog); error != 0) return error;
+
+  RecordReader reader(catalog.file, catalog.fileSize);
+  CatalogBuilder builder(catalog);
+  std::uint16_t error = 0;
+  while (error == 0) {
+    const std::uint8_t kind = reader.Next();
+    error = reader.error();
+    if (error != 0) break;
+    error = builder.Add(kind, reader.record());
+    if (meter && PercentRead(reader.filePosition(), catalog.fileSize) > nextMeterStep) {
+      meter(nextMeterStep);
+      nextMeterStep += kMeterStep;
+    }
+  }
+
+  if (error == kCatalogEnd) {
+    RecomputeTotals(catalog);
+    return 0;
+  }
+  FreeCatalog(catalog);
+  catalog.totals = {};
+  return error;
+}
+
+}  // namespace voldex

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/model/record_layout.h"
+#include "catalog/model/volume.h"
+#include "platform/dos/dos_file.h"
+
+namespace voldex {
+
+// A catalog holds 1000 volumes at most.
+inline constexpr std::size_t kMaxVolumes = 1000;
+
+// The four orders of the volume table.
+enum class VolumeOrder : int {
+  kById = 1,
+  kByFreeAscending = 2,
+  kByGroup = 3,
+  kByFreeDescending = 4,
+};
+
+// Counts and sums over a set of volumes. 64-bit, so that the sums over a
+// thousand large volumes stay exact.
+struct VolumeTotals {
+  std::int64_t volumes = 0;
+  std::int64_t files = 0;
+  std::int64_t usedBytes = 0;
+  std::int64_t freeBytes = 0;
+
+  bool operator==(const VolumeTotals&) const = default;
+};
+
+struct CatalogTotals {
+  VolumeTotals all;
+  VolumeTotals group;  // volumes whose in-group flag is set
+};
+
+// Distinct texts of at most 8 characters in order of first appearance:
+// the groups, locations and owners that volume dialogs offer.
+class ValueList {
+ public:
+  const std::vector<std::string>& values() const { return values_; }
+  std::size_t count() const { return values_.size(); }
+  bool Contains(std::string_view text) const;
+  void Clear() { values_.clear(); }
+
+ private:
+  friend bool AddValue(ValueList& list, std::string_view text);
+  std::vector<std::string> values_;
+};
+
+// Appends the text, cut to 8 characters, unless an equal entry exists.
+bool AddValue(ValueList& list, std::string_view text);
+
+// The one open catalog: its header, the volume table in volume order, the
+// totals and value lists, and the state of its file.
+class Catalog {
+ public:
+  RecordBytes header{};
+  std::vector<std::unique_ptr<Volume>> volumes;  // the volume table
+  Volume* currentVolume = nullptr;
+  CatalogTotals totals;
+  ValueList groups;
+  ValueList locations;
+  ValueList owners;
+  VolumeOrder order = VolumeOrder::kById;
+
+  // State of the catalog file.
+  bool open = false;
+  bool modified = false;
+  bool groupOnly = false;  // set only while a group is saved
+  std::string path;        // DOS path of the catalog file
+  std::string fileName;    // the part after the last backslash
+  std::int64_t fileSize = 0;
+  platform::dos::DosFile file;  // kept open for reading between operations
+};
+
+// Makes the first volume with this ID (compared case-sensitively) the
+// current volume; answers false and leaves the current volume otherwise.
+bool FindVolume(Catalog& catalog, std::string_view id);
+
+// Releases every volume and the entries of the three value lists.
+void FreeCatalog(Catalog& catalog);
+
+// Clears the tag mark of every file of every volume.
+void ClearTagMarks(Catalog& catalog);
+
+}  // namespace voldex
