@@ -33,14 +33,17 @@ class DosFile {
   DosError Write(const void* buffer, std::size_t count);
   DosError Seek(std::int64_t offset, SeekOrigin origin, std::int64_t* newPosition = nullptr);
   DosError Size(std::int64_t& size) const;
-  void Close();
+  // Answers the error of the last deferred write, if the host reports one.
+  DosError Close();
   bool IsOpen() const { return fd_ >= 0; }
 
  private:
   int fd_ = -1;
 };
 
+// Renames or moves a file or directory; an existing target is access denied.
 DosError RenameFile(std::string_view fromDosPath, std::string_view toDosPath);
+// Deletes a file; a directory is access denied.
 DosError DeleteFile(std::string_view dosPath);
 // True when the path names an existing regular file.
 bool FileExists(std::string_view dosPath);

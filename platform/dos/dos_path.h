@@ -15,21 +15,28 @@ enum class PathUse {
   kMayBeCreated,  // every directory must exist; the last name may be new
 };
 
+// DOS paths are Windows-1252 text, like every other text of the program.
+
 // Turns a DOS path ("X:\DIR\FILE.EXT", "\DIR\F", "F" or with "/" separators)
-// into the host path behind it. Each existing component is matched without
+// into the host path behind it. "." and ".." are applied to the text first and
+// ".." stops at the drive root. Each existing component is matched without
 // regard to letter case; a new last component keeps the spelling it was given.
-// Answers kInvalidDrive for an unmapped letter, kPathNotFound for a missing
-// directory and kFileNotFound for a missing last component with kExisting.
+// Answers kInvalidDrive for an unmapped letter, kDriveNotReady when the
+// drive's directory is not there, kPathNotFound for a missing directory and
+// kFileNotFound for a missing last component with kExisting.
 DosError ResolveDosPath(std::string_view dosPath, PathUse use, std::filesystem::path& hostPath);
 
 // The DOS path of a host path: the drive whose root is the longest prefix of
-// the absolute, normalised host path, then the rest joined with backslashes.
-// Empty when no drive holds it.
+// the absolute, normalised host path, then the rest joined with backslashes
+// in the host's spelling. Empty when no drive holds it or when a name on the
+// way has no Windows-1252 spelling.
 std::optional<std::string> HostToDosPath(const std::filesystem::path& hostPath);
 
-// The current DOS directory, against which paths without a drive or without
-// a leading backslash resolve. Starts as C:\.
+// The current DOS directory, against which paths without a leading backslash
+// resolve. Starts as C:\. Only the current drive has a current directory:
+// "D:NAME" on another drive is taken from that drive's root.
 std::string CurrentDosDirectory();
+// Makes an existing directory current, and its drive the current drive.
 DosError SetCurrentDosDirectory(std::string_view dosPath);
 
 }  // namespace platform::dos

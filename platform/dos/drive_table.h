@@ -28,11 +28,14 @@ struct Drive {
 
 // The drive namespace: every letter A to Z maps to at most one host
 // directory. C: is $VOLDEX_HOME/drive_c, H: the user's home, Z: the host root.
+// A plain table: whoever knows more about a medium (mount table, pinned
+// letters, labels) fills it in through Map.
 class DriveTable {
  public:
   DriveTable();
 
   // Maps a letter (either case) to a host directory, replacing what it had.
+  // A letter outside A to Z is ignored.
   void Map(const Drive& drive);
   void Unmap(char letter);
   // Back to C:, H: and Z: only.
@@ -53,7 +56,8 @@ DriveTable& Drives();
 std::filesystem::path VoldexHome();
 
 // Lays out a fresh $VOLDEX_HOME as an installed system has it: drive_c with
-// its Windows directory. Does nothing to what already exists.
-void PrepareVoldexHome();
+// its Windows directory. Does nothing to what already exists. Answers false
+// when the Windows directory is not there afterwards.
+bool PrepareVoldexHome();
 
 }  // namespace platform::dos

@@ -1,0 +1,188 @@
+#include "platform/dos/dos_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "platform/dos/dos_path.h"
+
+namespace platform::dos {
+namespace {
+
+DosError LastError() {
+  return DosErrorFromErrno(errno);
+}
+
+// A read or write failure on a handle that is open: EBADF then means the
+// handle's mode forbids the transfer, which DOS answers as access denied.
+DosError TransferError() {
+  return errno == EBADF ? kAccessDenied : LastError();
+}
+
+// Indexed by OpenMode and SeekOrigin.
+constexpr int kAccessFlags[] = {O_RDONLY, O_WRONLY, O_RDWR};
+constexpr int kSeekWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+
+int AccessFlags(OpenMode mode) {
+  return kAccessFlags[static_cast<int>(mode)];
+}
+int SeekWhence(SeekOrigin origin) {
+  return kSeekWhence[static_cast<int>(origin)];
+}
+
+// Opens the host file behind a DOS path. A directory is no file to DOS, so
+// opening one is access denied.
+DosError OpenHostFile(std::string_view dosPath, PathUse use, int flags, int& fd) {
+  std::filesystem::path host;
+  if (const DosError error = ResolveDosPath(dosPath, use, host)) return error;
+  int opened;
+  do {
+    opened = open(host.c_str(), flags | O_CLOEXEC, 0666);
+  } while (opened < 0 && errno == EINTR);
+  if (opened < 0) return LastError();
+  struct stat info;
+  if (fstat(opened, &info) != 0) {
+    const DosError error = LastError();
+    close(opened);
+    return error;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    close(opened);
+    return kAccessDenied;
+  }
+  fd = opened;
+  return kNoError;
+}
+
+}  // namespace
+
+DosFile::~DosFile() {
+  Close();
+}
+
+DosFile::DosFile(DosFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+DosFile& DosFile::operator=(DosFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+DosError DosFile::Open(std::string_view dosPath, OpenMode mode) {
+  int fd = -1;
+  if (const DosError error = OpenHostFile(dosPath, PathUse::kExisting, AccessFlags(mode), fd)) {
+    return error;
+  }
+  Close();
+  fd_ = fd;
+  return kNoError;
+}
+
+DosError DosFile::Create(std::string_view dosPath) {
+  int fd = -1;
+  if (const DosError error =
+          OpenHostFile(dosPath, PathUse::kMayBeCreated, O_RDWR | O_CREAT | O_TRUNC, fd)) {
+    return error;
+  }
+  Close();
+  fd_ = fd;
+  return kNoError;
+}
+
+DosError DosFile::Read(void* buffer, std::size_t count, std::size_t& bytesRead) {
+  bytesRead = 0;
+  if (fd_ < 0) return kInvalidHandle;
+  auto* bytes = static_cast<std::uint8_t*>(buffer);
+  while (bytesRead < count) {
+    const ssize_t got = read(fd_, bytes + bytesRead, count - bytesRead);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return TransferError();
+    }
+    if (got == 0) break;
+    bytesRead += static_cast<std::size_t>(got);
+  }
+  return kNoError;
+}
+
+DosError DosFile::Write(const void* buffer, std::size_t count) {
+  if (fd_ < 0) return kInvalidHandle;
+  const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+  std::size_t written = 0;
+  while (written < count) {
+    const ssize_t put = write(fd_, bytes + written, count - written);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return TransferError();
+    }
+    // A device that takes nothing and reports no error has no room left.
+    if (put == 0) return kDiskFull;
+    written += static_cast<std::size_t>(put);
+  }
+  return kNoError;
+}
+
+DosError DosFile::Seek(std::int64_t offset, SeekOrigin origin, std::int64_t* newPosition) {
+  if (fd_ < 0) return kInvalidHandle;
+  const off_t position = lseek(fd_, static_cast<off_t>(offset), SeekWhence(origin));
+  if (position < 0) return LastError();
+  if (newPosition != nullptr) *newPosition = position;
+  return kNoError;
+}
+
+DosError DosFile::Size(std::int64_t& size) const {
+  if (fd_ < 0) return kInvalidHandle;
+  struct stat info;
+  if (fstat(fd_, &info) != 0) return LastError();
+  size = info.st_size;
+  return kNoError;
+}
+
+DosError DosFile::Close() {
+  if (fd_ < 0) return kNoError;
+  const int result = close(std::exchange(fd_, -1));
+  // Linux releases the descriptor even when close reports an error, such as
+  // a write that a network filesystem could not complete.
+  return (result != 0 && errno != EINTR) ? LastError() : kNoError;
+}
+
+DosError RenameFile(std::string_view fromDosPath, std::string_view toDosPath) {
+  std::filesystem::path source;
+  std::filesystem::path target;
+  if (const DosError error = ResolveDosPath(fromDosPath, PathUse::kExisting, source)) return error;
+  if (const DosError error = ResolveDosPath(toDosPath, PathUse::kMayBeCreated, target)) {
+    return error;
+  }
+  // DOS never renames over an existing name.
+  if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    return kNoError;
+  }
+  if (errno == EEXIST) return kAccessDenied;
+  if (errno != EINVAL && errno != ENOSYS) return LastError();
+  // The filesystem cannot refuse to replace by itself: look first.
+  struct stat info;
+  if (lstat(target.c_str(), &info) == 0) return kAccessDenied;
+  return std::rename(source.c_str(), target.c_str()) == 0 ? kNoError : LastError();
+}
+
+DosError DeleteFile(std::string_view dosPath) {
+  std::filesystem::path host;
+  if (const DosError error = ResolveDosPath(dosPath, PathUse::kExisting, host)) return error;
+  return unlink(host.c_str()) == 0 ? kNoError : LastError();
+}
+
+bool FileExists(std::string_view dosPath) {
+  std::filesystem::path host;
+  struct stat info;
+  return ResolveDosPath(dosPath, PathUse::kExisting, host) == kNoError &&
+         stat(host.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace platform::dos
