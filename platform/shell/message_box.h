@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string_view>
 
 namespace platform {
@@ -41,11 +42,18 @@ class MessageBoxService {
 
 // The console service: writes "caption: text" to standard error; asks on the
 // terminal when standard input is one, otherwise answers the first button.
+// Beeps only on a terminal. Other streams can stand in for the two.
 class ConsoleMessageBox : public MessageBoxService {
  public:
-  int Show(Window* owner, std::string_view text, std::string_view caption,
-           unsigned flags) override;
+  explicit ConsoleMessageBox(std::FILE* input = stdin, std::FILE* output = stderr)
+      : input_(input), output_(output) {}
+
+  int Show(Window* owner, std::string_view text, std::string_view caption, unsigned flags) override;
   void Beep() override;
+
+ private:
+  std::FILE* input_;
+  std::FILE* output_;
 };
 
 // Installs the service that MessageBox and MessageBeep use; nullptr puts the

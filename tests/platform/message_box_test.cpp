@@ -1,0 +1,149 @@
+#include "platform/shell/message_box.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/test_environment.h"
+
+namespace {
+
+using platform::ConsoleMessageBox;
+
+// A file standing in for a stream that is no terminal.
+class ScratchStream {
+ public:
+  ScratchStream() : file_(std::tmpfile()) {}
+  ~ScratchStream() { std::fclose(file_); }
+  std::FILE* get() const { return file_; }
+  std::string Contents() const {
+    std::rewind(file_);
+    std::string text;
+    for (int c; (c = std::fgetc(file_)) != EOF;) text += static_cast<char>(c);
+    return text;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+// A pseudo-terminal: the program side is a terminal, the test types into and
+// reads from the other side.
+class PseudoTerminal {
+ public:
+  PseudoTerminal() : controller_(posix_openpt(O_RDWR | O_NOCTTY)) {
+    if (controller_ >= 0 && grantpt(controller_) == 0 && unlockpt(controller_) == 0) {
+      terminal_ = std::fopen(ptsname(controller_), "r+");
+    }
+  }
+  ~PseudoTerminal() {
+    if (terminal_ != nullptr) std::fclose(terminal_);
+    if (controller_ >= 0) close(controller_);
+  }
+  std::FILE* terminal() const { return terminal_; }
+  void Type(std::string_view keys) const {
+    ASSERT_EQ(write(controller_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
+  std::string Shown() const {
+    char buffer[64];
+    const ssize_t got = read(controller_, buffer, sizeof buffer);
+    return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+  }
+
+ private:
+  int controller_;
+  std::FILE* terminal_ = nullptr;
+};
+
+bool PseudoTerminalsAvailable() {
+  return PseudoTerminal().terminal() != nullptr;
+}
+
+TEST(ConsoleMessageBoxTest, WritesCaptionAndTextAsUtf8Lines) {
+  ScratchStream input;
+  ScratchStream output;
+  ConsoleMessageBox box(input.get(), output.get());
+  box.Show(nullptr, "There is no disk in drive A. \r Insert a disk.\r\nCaf\xE9", "Voldex",
+           platform::kMbOk);
+  EXPECT_EQ(output.Contents(),
+            "Voldex: There is no disk in drive A. \n Insert a disk.\nCaf\xC3\xA9\n");
+}
+
+TEST(ConsoleMessageBoxTest, WithoutATerminalAnswersTheFirstButton) {
+  const struct {
+    unsigned flags;
+    int answer;
+  } cases[] = {
+      {platform::kMbOk | platform::kMbIconStop, platform::kIdOk},
+      {platform::kMbOkCancel | platform::kMbIconStop, platform::kIdOk},
+      {platform::kMbYesNo | platform::kMbIconQuestion, platform::kIdYes},
+      {platform::kMbYesNoCancel | platform::kMbIconQuestion, platform::kIdYes},
+      {platform::kMbRetryCancel | platform::kMbIconStop, platform::kIdRetry},
+  };
+  for (const auto& c : cases) {
+    ScratchStream input;
+    std::fputs("n\nc\n", input.get());
+    std::rewind(input.get());
+    ScratchStream output;
+    ConsoleMessageBox box(input.get(), output.get());
+    EXPECT_EQ(box.Show(nullptr, "text", "caption", c.flags), c.answer) << c.flags;
+  }
+}
+
+TEST(ConsoleMessageBoxTest, OnATerminalAsksUntilAButtonIsChosen) {
+  const struct {
+    unsigned flags;
+    std::string_view typed;
+    int answer;
+    std::string_view prompt;
+  } cases[] = {
+      {platform::kMbYesNo, "x\n  N\n", platform::kIdNo, "[Y]es/[N]o? "},
+      {platform::kMbYesNoCancel, "\n", platform::kIdYes, "[Y]es/[N]o/[C]ancel? "},
+      {platform::kMbRetryCancel | platform::kMbIconStop, "cancel\n", platform::kIdCancel,
+       "[R]etry/[C]ancel? "},
+      {platform::kMbOkCancel, "o\n", platform::kIdOk, "[O]K/[C]ancel? "},
+  };
+  if (!PseudoTerminalsAvailable()) GTEST_SKIP() << "no pseudo-terminals here";
+  for (const auto& c : cases) {
+    PseudoTerminal terminal;
+    ScratchStream output;
+    terminal.Type(c.typed);
+    ConsoleMessageBox box(terminal.terminal(), output.get());
+    EXPECT_EQ(box.Show(nullptr, "Sure?", "Voldex", c.flags), c.answer) << c.typed;
+    const std::string shown = output.Contents();
+    EXPECT_EQ(shown.rfind("Voldex: Sure?\n", 0), 0u) << shown;
+    EXPECT_NE(shown.find(c.prompt), std::string::npos) << shown;
+  }
+}
+
+TEST(ConsoleMessageBoxTest, BeepsOnlyOnATerminal) {
+  ScratchStream input;
+  ScratchStream file;
+  ConsoleMessageBox(input.get(), file.get()).Beep();
+  EXPECT_EQ(file.Contents(), "");
+
+  PseudoTerminal terminal;
+  if (terminal.terminal() == nullptr) GTEST_SKIP() << "no pseudo-terminals here";
+  ConsoleMessageBox(input.get(), terminal.terminal()).Beep();
+  EXPECT_EQ(terminal.Shown(), "\a");
+}
+
+TEST(MessageBoxServiceTest, InstalledServiceTakesBoxesAndBeepsUntilRemoved) {
+  {
+    voldex::test::ScriptedMessageBox scripted;
+    scripted.Answer(platform::kIdNo);
+    EXPECT_EQ(platform::MessageBox(nullptr, "Erase?", "Voldex", platform::kMbYesNo),
+              platform::kIdNo);
+    platform::MessageBeep();
+    ASSERT_EQ(scripted.shown().size(), 1u);
+    EXPECT_EQ(scripted.shown()[0].text, "Erase?");
+    EXPECT_EQ(scripted.beeps(), 1);
+  }
+  EXPECT_NE(dynamic_cast<ConsoleMessageBox*>(&platform::MessageBoxes()), nullptr);
+}
+
+}  // namespace
