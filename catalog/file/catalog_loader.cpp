@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace {
 
 constexpr int kMeterStep = 5;
 constexpr std::size_t kDirectoryNumbers = 65536;
+
+std::size_t ClampedCount(const RecordBytes& record, std::size_t offset) {
+  return static_cast<std::size_t>(
+      std::max<std::int16_t>(platform::ReadI16(record.data() + offset), 0));
+}
 
 // Builds volumes from the records as they come. A record that does not
 // belong where it stands (a directory or file before any volume, a file of a
@@ -53,6 +59,10 @@ class CatalogBuilder {
   std::uint16_t AddVolume(const std::uint8_t* bytes) {
     auto volume = std::make_unique<Volume>();
     std::memcpy(volume->record.data(), bytes, kRecordSize);
+    // The stored counts are a good guess of what follows (a saturated or
+    // damaged count only costs a second chunk or some unused room).
+    volume->ReserveRecords(ClampedCount(volume->record, volume_field::kFileCount),
+                           ClampedCount(volume->record, volume_field::kDirectoryCount));
     volume->SetFileCount(0);
     volume->SetDirectoryCount(0);
     for (auto [list, text] : {std::pair{&catalog_.groups, volume->Group()},

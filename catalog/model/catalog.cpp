@@ -13,8 +13,10 @@ bool ValueList::Contains(std::string_view text) const {
 }
 
 bool AddValue(ValueList& list, std::string_view text) {
-  if (list.Contains(text)) return false;
-  list.values_.emplace_back(text.substr(0, kValueLength));
+  // Compared in the form it is kept in, so that the list stays distinct.
+  const std::string_view value = text.substr(0, kValueLength);
+  if (list.Contains(value)) return false;
+  list.values_.emplace_back(value);
   return true;
 }
 

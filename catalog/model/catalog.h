@@ -53,7 +53,7 @@ class ValueList {
   std::vector<std::string> values_;
 };
 
-// Appends the text, cut to 8 characters, unless an equal entry exists.
+// Appends the text, cut to 8 characters, unless the list already holds it.
 bool AddValue(ValueList& list, std::string_view text);
 
 // The one open catalog: its header, the volume table in volume order, the

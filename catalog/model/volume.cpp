@@ -101,6 +101,11 @@ DirectoryRecord* Volume::NewDirectory() {
   return directory;
 }
 
+void Volume::ReserveRecords(std::size_t files, std::size_t directories) {
+  files_.Reserve(files);
+  directories_.Reserve(directories);
+}
+
 void Volume::SetFileCount(std::int32_t count) {
   fileCount_ = count;
   platform::WriteI16(record.data() + volume_field::kFileCount, SaturateToInt16(count));

@@ -36,13 +36,15 @@ struct DirectoryRecord {
 // order), the chain of its directory, and the two marks that are never saved.
 struct FileRecord {
   RecordBytes bytes{};
+  // The marks sit in the padding after the record bytes: a big catalog holds
+  // millions of these.
+  bool listed = false;
+  // Set by the user; during a catalogue run it marks an unchanged archive.
+  bool tagged = false;
   FileRecord* next = nullptr;
   DirectoryRecord* directory = nullptr;
   Volume* volume = nullptr;
   FileRecord* nextInDirectory = nullptr;
-  bool listed = false;
-  // Set by the user; during a catalogue run it marks an unchanged archive.
-  bool tagged = false;
 
   std::string_view Name() const;  // the stored name
   void SetName(std::string_view storedName);
@@ -79,6 +81,8 @@ class Volume {
   // New records owned by this volume, not yet linked anywhere.
   FileRecord* NewFile();
   DirectoryRecord* NewDirectory();
+  // Room for that many more records, when the caller knows how many come.
+  void ReserveRecords(std::size_t files, std::size_t directories);
 
   // The counts are 32-bit in memory; the record's 16-bit fields hold them up
   // to 32767.
