@@ -1,0 +1,112 @@
+#include "catalog/format/text_format.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace voldex {
+
+namespace {
+
+// Every formatted text fits the 255-character buffers the lists and reports use.
+constexpr std::size_t kMaxTextLength = 255;
+
+constexpr std::int64_t kLargestPlainSize = 9'999'999;
+constexpr std::int64_t kTenthOfMillion = 100'000;
+constexpr std::size_t kColumnWidth = 8;
+
+DateOrder dateOrder = DateOrder::kDayFirst;
+
+struct DosDate {
+  unsigned day;
+  unsigned month;
+  unsigned year;
+};
+
+DosDate SplitDateWord(std::uint16_t dateWord) {
+  return {dateWord & 0x1Fu, (dateWord >> 5) & 0x0Fu, 1980u + (dateWord >> 9)};
+}
+
+// Puts a "," before every group of three digits counted from the right.
+std::string GroupThousands(std::string digits) {
+  for (std::size_t pos = digits.size(); pos > 3; pos -= 3) {
+    digits.insert(pos - 3, 1, ',');
+  }
+  return digits;
+}
+
+std::string PadFront(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+// Sizes from ten million on read in millions with one truncated decimal.
+std::string FormatMillions(std::int64_t value) {
+  const std::int64_t tenths = value / kTenthOfMillion;
+  return GroupThousands(std::to_string(tenths / 10)) + "." + std::to_string(tenths % 10) + "M";
+}
+
+}  // namespace
+
+void SetDateOrder(DateOrder order) {
+  dateOrder = order;
+}
+
+DateOrder CurrentDateOrder() {
+  return dateOrder;
+}
+
+std::string PadNumber(unsigned value, int width) {
+  std::string digits = std::to_string(value);
+  const auto wanted = static_cast<std::size_t>(std::clamp(width, 0, int{kMaxTextLength}));
+  if (digits.size() < wanted) digits.insert(0, wanted - digits.size(), '0');
+  return digits;
+}
+
+std::string FormatTime(std::uint16_t timeWord) {
+  const unsigned hours = timeWord >> 11;
+  const unsigned minutes = (timeWord >> 5) & 0x3Fu;
+  const unsigned seconds = (timeWord & 0x1Fu) * 2;
+  return PadNumber(hours, 2) + ":" + PadNumber(minutes, 2) + ":" + PadNumber(seconds, 2);
+}
+
+std::string FormatDate(std::uint16_t dateWord) {
+  return FormatDate(dateWord, dateOrder);
+}
+
+std::string FormatDate(std::uint16_t dateWord, DateOrder order) {
+  const DosDate date = SplitDateWord(dateWord);
+  const std::string day = PadNumber(date.day, 2);
+  const std::string month = PadNumber(date.month, 2);
+  const std::string year = PadNumber(date.year % 100, 2);
+  if (order == DateOrder::kMonthFirst) return month + "-" + day + "-" + year;
+  return day + "-" + month + "-" + year;
+}
+
+std::string FormatDateCompact(std::uint16_t dateWord) {
+  const DosDate date = SplitDateWord(dateWord);
+  return PadNumber(date.year, 4) + PadNumber(date.month, 2) + PadNumber(date.day, 2);
+}
+
+std::string FormatSize(std::int64_t value) {
+  value = std::max<std::int64_t>(value, 0);
+  if (value > kLargestPlainSize) return FormatMillions(value);
+  return GroupThousands(std::to_string(value));
+}
+
+std::string FormatSizeColumn(std::int64_t value) {
+  value = std::max<std::int64_t>(value, 0);
+  if (value > kLargestPlainSize) return PadFront(FormatMillions(value), kColumnWidth);
+  return PadFront(std::to_string(value), kColumnWidth);
+}
+
+std::string DisplayName(std::string_view storedName) {
+  constexpr std::size_t kBaseLength = 8;
+  if (storedName.size() <= kBaseLength) return std::string(storedName);
+  std::string_view base = storedName.substr(0, kBaseLength);
+  base = base.substr(0, base.find_last_not_of(' ') + 1);
+  std::string name = std::string(base) + "." + std::string(storedName.substr(kBaseLength));
+  name.resize(std::min(name.size(), kMaxTextLength));
+  return name;
+}
+
+}  // namespace voldex
