@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Debug tree with the benchmarks, and
-# runs every test headless.
+# Installs what is missing, builds the Debug tree (with the benchmarks, so
+# they keep compiling) and a sanitizer tree, and runs every test headless in
+# both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-bash tools/build.sh build Debug -DBUILD_TESTING=ON -DVOLDEX_BUILD_BENCHMARKS=ON
 export QT_QPA_PLATFORM=offscreen
+bash tools/build.sh build Debug -DBUILD_TESTING=ON -DVOLDEX_BUILD_BENCHMARKS=ON
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+bash tools/build.sh build-sanitize Debug -DBUILD_TESTING=ON -DVOLDEX_SANITIZE=ON
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
