@@ -7,27 +7,36 @@
 namespace platform::profile {
 
 // Private-profile files: "[Section]" lines open sections, "key=value" lines
-// follow. Sections and keys match without regard to letter case; spaces
-// around keys and values are not part of them. A file name without a
-// directory lives in the Windows directory (C:\WINDOWS); any other name is a
-// DOS path.
+// follow, ";" lines are comments. Sections and keys match without regard to
+// letter case; blanks around section names, keys and values are not part of
+// them. Values are bytes (Windows-1252) and pass through unchanged. A file
+// name without a directory lives in the Windows directory (C:\WINDOWS); any
+// other name is a DOS path. Every call reads the file afresh, so what one
+// call wrote the next one sees.
 
-// The value of the key, at most maxChars characters, or the default when the
-// file, the section or the key is missing.
+// The value of the key, at most maxChars characters, or the default (cut the
+// same way) when the file, the section or the key is missing.
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, std::size_t maxChars,
                                     std::string_view fileName);
 
 // The key's value read as an integer: leading blanks skipped, an optional
 // "-", then decimal digits up to the first other character; a value without
-// digits reads as 0. A missing key gives the default.
+// digits reads as 0, one beyond the range of int as the nearest end of it.
+// A missing key gives the default.
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          std::string_view fileName);
 
 // Sets one key. The key's line is rewritten in place and every other line,
-// comments included, stays as it was; a missing key is added at the end of
-// its section, a missing section at the end of the file, a missing file is
-// created. Answers false when the file cannot be written.
+// comments and line endings included, stays byte for byte as it was; a
+// missing key is added after the last non-blank line of its section, a
+// missing section at the end of the file, a missing file is created (lines
+// it gets end with CR LF unless the file already uses LF). The new contents
+// replace the file in one step, so a failed write leaves the old file whole.
+// Answers false when the file cannot be written or when section or key is
+// empty or would break the file's layout (line breaks anywhere, "]" in a
+// section name, "=" in a key or a key that would read as a comment or a
+// section line).
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, std::string_view fileName);
 

@@ -1,0 +1,289 @@
+#include "platform/profile/private_profile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "platform/dos/dos_path.h"
+
+namespace platform::profile {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kCrLf = "\r\n";
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+// One stored line: its text and the line ending that followed it (empty for
+// a last line without one).
+struct Line {
+  std::string text;
+  std::string ending;
+};
+
+std::vector<Line> SplitLines(std::string_view content) {
+  std::vector<Line> lines;
+  while (!content.empty()) {
+    const std::size_t newline = content.find('\n');
+    if (newline == std::string_view::npos) {
+      lines.push_back({std::string(content), ""});
+      break;
+    }
+    const bool crlf = newline > 0 && content[newline - 1] == '\r';
+    const std::size_t textLength = crlf ? newline - 1 : newline;
+    lines.push_back({std::string(content.substr(0, textLength)), crlf ? "\r\n" : "\n"});
+    content.remove_prefix(newline + 1);
+  }
+  return lines;
+}
+
+std::string JoinLines(const std::vector<Line>& lines) {
+  std::string content;
+  for (const Line& line : lines) content += line.text + line.ending;
+  return content;
+}
+
+// New lines follow the file's own convention; a new file gets CR LF.
+std::string LineEndingOf(const std::vector<Line>& lines) {
+  for (const Line& line : lines) {
+    if (!line.ending.empty()) return line.ending;
+  }
+  return std::string(kCrLf);
+}
+
+// The name of a "[name]" line; a line without the closing bracket names the
+// rest of the line.
+std::optional<std::string_view> SectionName(std::string_view text) {
+  const std::string_view line = Trim(text);
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  const std::string_view inside = line.substr(1);
+  return Trim(inside.substr(0, inside.find(']')));
+}
+
+struct Entry {
+  std::string_view key;
+  std::string_view value;
+};
+
+// The key and value of a "key=value" line; comments, section lines and lines
+// without "=" carry none.
+std::optional<Entry> EntryOf(std::string_view text) {
+  const std::string_view line = Trim(text);
+  if (line.empty() || line.front() == ';' || line.front() == '[') return std::nullopt;
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  const std::string_view key = Trim(line.substr(0, equals));
+  if (key.empty()) return std::nullopt;
+  return Entry{key, Trim(line.substr(equals + 1))};
+}
+
+// Where a section's lines lie: the index of its header and one past its last
+// line. The first section of that name wins, so reads and writes agree.
+struct SectionSpan {
+  std::size_t header;
+  std::size_t end;
+};
+
+std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, std::string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto name = SectionName(lines[i].text);
+    if (!name || !EqualsIgnoringCase(*name, section)) continue;
+    std::size_t end = i + 1;
+    while (end < lines.size() && !SectionName(lines[end].text)) ++end;
+    return SectionSpan{i, end};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> FindKey(const std::vector<Line>& lines, SectionSpan span,
+                                   std::string_view key) {
+  for (std::size_t i = span.header + 1; i < span.end; ++i) {
+    const auto entry = EntryOf(lines[i].text);
+    if (entry && EqualsIgnoringCase(entry->key, key)) return i;
+  }
+  return std::nullopt;
+}
+
+std::string DosPathOf(std::string_view fileName) {
+  if (fileName.find_first_of("\\/:") != std::string_view::npos) return std::string(fileName);
+  return WindowsDirectory() + "\\" + std::string(fileName);
+}
+
+std::optional<std::string> ReadHostFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::string> ReadProfile(std::string_view fileName) {
+  std::filesystem::path host;
+  if (dos::ResolveDosPath(DosPathOf(fileName), dos::PathUse::kExisting, host) != dos::kNoError) {
+    return std::nullopt;
+  }
+  return ReadHostFile(host);
+}
+
+std::optional<std::string> LookUpValue(std::string_view section, std::string_view key,
+                                       std::string_view fileName) {
+  const auto content = ReadProfile(fileName);
+  if (!content) return std::nullopt;
+  const std::vector<Line> lines = SplitLines(*content);
+  const auto span = FindSection(lines, Trim(section));
+  if (!span) return std::nullopt;
+  const auto index = FindKey(lines, *span, Trim(key));
+  if (!index) return std::nullopt;
+  return std::string(EntryOf(lines[*index].text)->value);
+}
+
+int ParseLeadingInt(std::string_view text) {
+  std::size_t pos = text.find_first_not_of(kBlanks);
+  if (pos == std::string_view::npos) return 0;
+  const bool negative = text[pos] == '-';
+  if (negative) ++pos;
+  long long magnitude = 0;
+  const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+    magnitude = std::min(limit, magnitude * 10 + (text[pos] - '0'));
+  }
+  return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+bool BreaksLine(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string::npos;
+}
+
+bool IsWritableSection(std::string_view section) {
+  return !section.empty() && !BreaksLine(section) && section.find(']') == std::string_view::npos;
+}
+
+bool IsWritableKey(std::string_view key) {
+  return !key.empty() && !BreaksLine(key) && key.find('=') == std::string_view::npos &&
+         key.front() != ';' && key.front() != '[';
+}
+
+// The file's contents with the key set: its own line when it exists, else a
+// new line after the section's last non-blank line, else a new section.
+std::string WithKeySet(std::string_view content, std::string_view section, std::string_view key,
+                       std::string_view value) {
+  std::vector<Line> lines = SplitLines(content);
+  const std::string ending = LineEndingOf(lines);
+  const std::string entry = std::string(key) + "=" + std::string(value);
+
+  const auto span = FindSection(lines, section);
+  if (!span) {
+    if (!lines.empty()) {
+      if (lines.back().ending.empty()) lines.back().ending = ending;
+      if (!Trim(lines.back().text).empty()) lines.push_back({"", ending});
+    }
+    lines.push_back({"[" + std::string(section) + "]", ending});
+    lines.push_back({entry, ending});
+    return JoinLines(lines);
+  }
+
+  if (const auto index = FindKey(lines, *span, key)) {
+    std::string& text = lines[*index].text;
+    text = text.substr(0, text.find('=') + 1) + std::string(value);
+    return JoinLines(lines);
+  }
+
+  std::size_t insertAt = span->header + 1;
+  for (std::size_t i = span->header + 1; i < span->end; ++i) {
+    if (!Trim(lines[i].text).empty()) insertAt = i + 1;
+  }
+  if (lines[insertAt - 1].ending.empty()) lines[insertAt - 1].ending = ending;
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), Line{entry, ending});
+  return JoinLines(lines);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Writes the new contents to a temporary file beside the target and renames
+// it over the target: readers see the old file or the new one, never half.
+bool ReplaceHostFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::string temporary =
+      (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  struct stat existing {};
+  const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
+  const bool written = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  ::unlink(temporary.c_str());
+  return false;
+}
+
+}  // namespace
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::size_t maxChars,
+                                    std::string_view fileName) {
+  const auto value = LookUpValue(section, key, fileName);
+  const std::string_view text = value ? std::string_view(*value) : defaultValue;
+  return std::string(text.substr(0, maxChars));
+}
+
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
+                         std::string_view fileName) {
+  const auto value = LookUpValue(section, key, fileName);
+  return value ? ParseLeadingInt(*value) : defaultValue;
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view value, std::string_view fileName) {
+  section = Trim(section);
+  key = Trim(key);
+  if (!IsWritableSection(section) || !IsWritableKey(key) || BreaksLine(value)) return false;
+
+  std::filesystem::path host;
+  if (dos::ResolveDosPath(DosPathOf(fileName), dos::PathUse::kMayBeCreated, host) !=
+      dos::kNoError) {
+    return false;
+  }
+  std::error_code ignored;
+  const bool exists = std::filesystem::exists(host, ignored);
+  const auto old = ReadHostFile(host);
+  if (exists && !old) return false;
+  const std::string updated = WithKeySet(old.value_or(""), section, key, value);
+  if (old && updated == *old) return true;
+  return ReplaceHostFile(host, updated);
+}
+
+std::string WindowsDirectory() {
+  return "C:\\WINDOWS";
+}
+
+}  // namespace platform::profile
