@@ -2,7 +2,10 @@
 
 #include <ostream>
 
+#include "catalog/format/text_format.h"
 #include "cli/commands.h"
+#include "settings/installation.h"
+#include "settings/program_settings.h"
 
 namespace voldex::cli {
 
@@ -15,6 +18,14 @@ constexpr const char* kUsage =
     "  new CATALOG     create an empty catalog file\n"
     "  info CATALOG    show a catalog's dates, volumes and totals\n";
 
+// What the desktop program does at start-up that the commands depend on:
+// a laid-out Voldex home and the date order of the settings.
+void StartUp() {
+  PrepareInstallation();
+  const ProgramSettings settings = LoadSettings(nullptr);
+  SetDateOrder(settings.monthFirst ? DateOrder::kMonthFirst : DateOrder::kDayFirst);
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -22,6 +33,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     err << kUsage;
     return kExitUsage;
   }
+  StartUp();
   const std::string& command = arguments.front();
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "new") return RunNewCommand(rest, out, err);

@@ -9,6 +9,7 @@
 
 #include "catalog/file/catalog_file.h"
 #include "catalog/file/catalog_header.h"
+#include "catalog/format/text_format.h"
 #include "catalog/model/catalog.h"
 #include "catalog/volumes/volume_table.h"
 #include "cli/cli_app.h"
@@ -72,6 +73,19 @@ TEST_F(CliTest, InfoPrintsDatesVolumesAndTotals) {
   EXPECT_NE(result.out.find("Free bytes:    12.3M"), std::string::npos);
   EXPECT_LT(result.out.find("DISK1"), result.out.find("DISK2"));
   EXPECT_TRUE(boxes_.shown().empty());
+}
+
+TEST_F(CliTest, InfoFollowsTheDateOrderOfTheSettingsAndLaysOutTheHome) {
+  {
+    std::ofstream ini(home_.WindowsDir() / "VOLDEX.INI");
+    ini << "[Options]\r\nDate_Format=MMDDYY\r\n";
+  }
+  ASSERT_EQ(RunCommand({"new", HostPath("HOME.CAT")}).status, kExitOk);
+  const CliResult result = RunCommand({"info", HostPath("HOME.CAT")});
+  SetDateOrder(DateOrder::kDayFirst);
+  ASSERT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_NE(result.out.find("Created:       12-16-26"), std::string::npos) << result.out;
+  EXPECT_TRUE(std::filesystem::is_directory(home_.WindowsDir() / "voldex" / "archives"));
 }
 
 TEST_F(CliTest, InfoRefusesWhatIsNotACatalogWithTheProgramsMessages) {
