@@ -28,7 +28,8 @@ using LoadMeter = std::function<void(int meterValue)>;
 
 // Fills the catalog from the file at catalog.path: 0 on success, a DOS error
 // number, kUnknownRecordKind for a record that does not belong where it
-// stands, or kTooManyVolumes. After a failure nothing loaded is kept.
+// stands, or kTooManyVolumes. A catalog just loaded counts as unmodified;
+// after a failure nothing loaded is kept.
 std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter = {});
 
 // Writes the catalog to target, or, with an empty target, to its own file

@@ -4,6 +4,7 @@
 
 #include "catalog/file/catalog_file.h"
 #include "catalog/file/record_reader.h"
+#include "catalog/model/record_arena.h"
 #include "catalog/volumes/volume_table.h"
 #include "platform/bytes/little_endian.h"
 
@@ -19,14 +20,23 @@ std::size_t ClampedCount(const RecordBytes& record, std::size_t offset) {
       std::max<std::int16_t>(platform::ReadI16(record.data() + offset), 0));
 }
 
+// Every record of the file takes at least a short file record's 24 bytes and
+// at most a file record's room in memory; the arena reserves that much
+// address space, of which only what is used costs memory.
+std::size_t ArenaSizeFor(std::int64_t fileSize) {
+  return static_cast<std::size_t>(std::max<std::int64_t>(fileSize, 0)) / kShortFileRecordSize *
+         sizeof(FileRecord);
+}
+
 // Builds volumes from the records as they come. A record that does not
 // belong where it stands (a directory or file before any volume, a file of a
 // directory its volume does not have) stops the load instead of linking
 // records across volumes.
 class CatalogBuilder {
  public:
-  explicit CatalogBuilder(Catalog& catalog)
+  CatalogBuilder(Catalog& catalog, std::int64_t fileSize)
       : catalog_(catalog),
+        arena_(std::make_shared<RecordArena>(ArenaSizeFor(fileSize))),
         directoryByNumber_(kDirectoryNumbers, nullptr),
         lastFileByNumber_(kDirectoryNumbers, nullptr) {}
 
@@ -59,6 +69,7 @@ class CatalogBuilder {
   std::uint16_t AddVolume(const std::uint8_t* bytes) {
     auto volume = std::make_unique<Volume>();
     std::memcpy(volume->record.data(), bytes, kRecordSize);
+    volume->UseArena(arena_);
     // The stored counts are a good guess of what follows (a saturated or
     // damaged count only costs a second chunk or some unused room).
     volume->ReserveRecords(ClampedCount(volume->record, volume_field::kFileCount),
@@ -115,6 +126,7 @@ class CatalogBuilder {
   }
 
   Catalog& catalog_;
+  std::shared_ptr<RecordArena> arena_;
   Volume* current_ = nullptr;
   DirectoryRecord* lastDirectory_ = nullptr;
   FileRecord* lastFile_ = nullptr;
@@ -138,7 +150,7 @@ std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter) {
   if (const std::uint16_t error = ReopenCatalogFile(catalog); error != 0) return error;
 
   RecordReader reader(catalog.file, catalog.fileSize);
-  CatalogBuilder builder(catalog);
+  CatalogBuilder builder(catalog, catalog.fileSize);
   std::uint16_t error = 0;
   while (error == 0) {
     const std::uint8_t kind = reader.Next();
@@ -153,6 +165,7 @@ std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter) {
 
   if (error == kCatalogEnd) {
     RecomputeTotals(catalog);
+    catalog.modified = false;
     return 0;
   }
   FreeCatalog(catalog);

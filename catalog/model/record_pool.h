@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "catalog/model/record_arena.h"
 #include "platform/memory/page_allocation.h"
 
 namespace voldex {
@@ -14,7 +15,8 @@ namespace voldex {
 // made, so the links between them stay valid, and a volume of 200,000 files
 // costs a few dozen allocations instead of 200,000. Chunks grow from small
 // (a floppy holds a handful of files) to large, unless the caller reserves
-// what it knows is coming.
+// what it knows is coming. With an arena, chunks come from the arena and go
+// with it.
 template <typename Record>
 class RecordPool {
   static_assert(std::is_trivially_destructible_v<Record>,
@@ -24,7 +26,9 @@ class RecordPool {
  public:
   RecordPool() = default;
   ~RecordPool() {
-    for (const Chunk& chunk : chunks_) platform::ReleaseFilledSoon(chunk.memory, chunk.bytes);
+    for (const Chunk& chunk : chunks_) {
+      if (!chunk.fromArena) platform::ReleaseFilledSoon(chunk.memory, chunk.bytes);
+    }
   }
   RecordPool(const RecordPool&) = delete;
   RecordPool& operator=(const RecordPool&) = delete;
@@ -36,6 +40,9 @@ class RecordPool {
     return new (static_cast<std::byte*>(chunks_.back().memory) + used_++ * sizeof(Record)) Record();
   }
 
+  // Takes the memory of later chunks from the arena, which must outlive the pool.
+  void UseArena(RecordArena* arena) { arena_ = arena; }
+
   // Makes room for count more records in one piece of memory.
   void Reserve(std::size_t count) {
     if (count == 0 || (!chunks_.empty() && capacity_ - used_ >= count)) return;
@@ -46,19 +53,21 @@ class RecordPool {
   struct Chunk {
     void* memory;
     std::size_t bytes;
+    bool fromArena;
   };
 
   void AddChunk(std::size_t records) {
     const std::size_t bytes = records * sizeof(Record);
-    void* memory = platform::AllocateFilledSoon(bytes);
+    void* memory = arena_ ? arena_->Allocate(bytes) : platform::AllocateFilledSoon(bytes);
     if (memory == nullptr) throw std::bad_alloc();
-    chunks_.push_back({memory, bytes});
+    chunks_.push_back({memory, bytes, arena_ != nullptr});
     capacity_ = records;
     used_ = 0;
   }
 
   static constexpr std::size_t kFirstChunk = 16;
   static constexpr std::size_t kLargestChunk = 8192;
+  RecordArena* arena_ = nullptr;
   std::vector<Chunk> chunks_;
   std::size_t capacity_ = 0;
   std::size_t used_ = 0;

@@ -106,6 +106,12 @@ void Volume::ReserveRecords(std::size_t files, std::size_t directories) {
   directories_.Reserve(directories);
 }
 
+void Volume::UseArena(std::shared_ptr<RecordArena> arena) {
+  arena_ = std::move(arena);
+  files_.UseArena(arena_.get());
+  directories_.UseArena(arena_.get());
+}
+
 void Volume::SetFileCount(std::int32_t count) {
   fileCount_ = count;
   platform::WriteI16(record.data() + volume_field::kFileCount, SaturateToInt16(count));

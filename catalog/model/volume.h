@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "catalog/model/record_layout.h"
@@ -9,6 +10,7 @@
 
 namespace voldex {
 
+class RecordArena;
 class Volume;
 struct FileRecord;
 
@@ -83,6 +85,9 @@ class Volume {
   DirectoryRecord* NewDirectory();
   // Room for that many more records, when the caller knows how many come.
   void ReserveRecords(std::size_t files, std::size_t directories);
+  // Takes the memory of later records from an arena shared with other
+  // volumes; the volume keeps the arena alive.
+  void UseArena(std::shared_ptr<RecordArena> arena);
 
   // The counts are 32-bit in memory; the record's 16-bit fields hold them up
   // to 32767.
@@ -121,6 +126,8 @@ class Volume {
  private:
   std::int32_t fileCount_ = 0;
   std::int32_t directoryCount_ = 0;
+  // Declared before the pools so that it outlives them.
+  std::shared_ptr<RecordArena> arena_;
   RecordPool<DirectoryRecord> directories_;
   RecordPool<FileRecord> files_;
 };
