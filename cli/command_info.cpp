@@ -79,17 +79,10 @@ void PrintCatalog(const Catalog& catalog, std::ostream& out) {
 
 int RunInfoCommand(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
-  if (arguments.size() != 1) {
-    err << "usage: voldex-cli info CATALOG\n";
-    return kExitUsage;
-  }
-  const std::optional<std::string> dosPath = CatalogDosPath(arguments[0]);
-  if (!dosPath) {
-    err << "voldex-cli: no drive holds " << arguments[0] << "\n";
-    return kExitFailed;
-  }
+  const CatalogArgument argument = TakeCatalogArgument(arguments, "voldex-cli info CATALOG", err);
+  if (!argument.dosPath) return argument.exitStatus;
   Catalog catalog;
-  catalog.path = UpperCased(*dosPath);
+  catalog.path = UpperCased(*argument.dosPath);
   catalog.fileName = FileNameOf(catalog.path);
   if (!CheckBeforeLoading(catalog.path)) return kExitFailed;
 

@@ -8,17 +8,10 @@
 namespace voldex::cli {
 
 int RunNewCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  if (arguments.size() != 1) {
-    err << "usage: voldex-cli new CATALOG\n";
-    return kExitUsage;
-  }
-  const std::optional<std::string> dosPath = CatalogDosPath(arguments[0]);
-  if (!dosPath) {
-    err << "voldex-cli: no drive holds " << arguments[0] << "\n";
-    return kExitFailed;
-  }
-  if (!CreateCatalogFile(*dosPath)) return kExitFailed;
-  out << "Created catalog " << *dosPath << "\n";
+  const CatalogArgument argument = TakeCatalogArgument(arguments, "voldex-cli new CATALOG", err);
+  if (!argument.dosPath) return argument.exitStatus;
+  if (!CreateCatalogFile(*argument.dosPath)) return kExitFailed;
+  out << "Created catalog " << *argument.dosPath << "\n";
   return kExitOk;
 }
 
