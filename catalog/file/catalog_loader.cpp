@@ -37,6 +37,7 @@ class CatalogBuilder {
   CatalogBuilder(Catalog& catalog, std::int64_t fileSize)
       : catalog_(catalog),
         arena_(std::make_shared<RecordArena>(ArenaSizeFor(fileSize))),
+        reservableBytes_(static_cast<std::size_t>(std::max<std::int64_t>(fileSize, 0))),
         directoryByNumber_(kDirectoryNumbers, nullptr),
         lastFileByNumber_(kDirectoryNumbers, nullptr) {}
 
@@ -70,10 +71,11 @@ class CatalogBuilder {
     auto volume = std::make_unique<Volume>();
     std::memcpy(volume->record.data(), bytes, kRecordSize);
     volume->UseArena(arena_);
-    // The stored counts are a good guess of what follows (a saturated or
-    // damaged count only costs a second chunk or some unused room).
-    volume->ReserveRecords(ClampedCount(volume->record, volume_field::kFileCount),
-                           ClampedCount(volume->record, volume_field::kDirectoryCount));
+    // The stored counts are a good guess of what follows (a saturated count
+    // only costs a second chunk).
+    volume->ReserveRecords(
+        Reservable(volume->record, volume_field::kFileCount, kShortFileRecordSize),
+        Reservable(volume->record, volume_field::kDirectoryCount, kRecordSize));
     volume->SetFileCount(0);
     volume->SetDirectoryCount(0);
     for (auto [list, text] : {std::pair{&catalog_.groups, volume->Group()},
@@ -87,6 +89,17 @@ class CatalogBuilder {
     lastDirectory_ = nullptr;
     lastFile_ = nullptr;
     return 0;
+  }
+
+  // A stored count cut to what the file can still hold: the records of a
+  // file of n bytes need at least n bytes, so the counts of a damaged file
+  // cannot reserve more room than an honest file of its size would use.
+  std::size_t Reservable(const RecordBytes& record, std::size_t countOffset,
+                         std::size_t smallestRecord) {
+    const std::size_t granted =
+        std::min(ClampedCount(record, countOffset), reservableBytes_ / smallestRecord);
+    reservableBytes_ -= granted * smallestRecord;
+    return granted;
   }
 
   void AddIcon(const std::uint8_t* bytes) {
@@ -127,6 +140,7 @@ class CatalogBuilder {
 
   Catalog& catalog_;
   std::shared_ptr<RecordArena> arena_;
+  std::size_t reservableBytes_;
   Volume* current_ = nullptr;
   DirectoryRecord* lastDirectory_ = nullptr;
   FileRecord* lastFile_ = nullptr;
