@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/dos/dos_error.h"
+#include "platform/dos/drive_table.h"
+
+namespace platform::dos {
+
+// The drive-type query: the drive's kind, kUnknown (0) when the letter has
+// no drive.
+DriveKind GetDriveKind(char letter);
+
+// The media descriptor of the drive (the get-drive-data service): the FAT
+// boot sector's media byte when the medium is FAT and readable, 0 for
+// optical media, 0xF8 otherwise. kDriveNotReady when the medium is absent.
+DosError GetMediaDescriptor(char letter, std::uint8_t& descriptor);
+
+// Free space and size of the medium, each saturating at 2,147,483,647.
+struct DiskSpace {
+  std::int32_t freeBytes = 0;
+  std::int32_t totalBytes = 0;
+};
+DosError GetDiskSpace(char letter, DiskSpace& space);
+
+// Removes the medium's volume label, then gives it a new one in its 8.3
+// form ("BACKUP19.940"), with the file system's own tool. Answers a DOS
+// error (kWriteProtected, kAccessDenied, ...) when the medium cannot take a
+// label: read-only, no permission, or a plain directory.
+DosError DeleteVolumeLabel(char letter);
+DosError CreateVolumeLabel(char letter, std::string_view labelName);
+
+}  // namespace platform::dos

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/dos_error.h"
+
+namespace platform::dos {
+
+// DOS file attributes.
+inline constexpr std::uint8_t kAttributeReadOnly = 0x01;
+inline constexpr std::uint8_t kAttributeHidden = 0x02;
+inline constexpr std::uint8_t kAttributeSystem = 0x04;
+inline constexpr std::uint8_t kAttributeVolumeLabel = 0x08;
+inline constexpr std::uint8_t kAttributeDirectory = 0x10;
+inline constexpr std::uint8_t kAttributeArchive = 0x20;
+// Every entry but the volume label: what a directory walk asks for.
+inline constexpr std::uint8_t kAttributeMaskAll = 0x37;
+
+// One entry that a directory search delivers.
+struct FindEntry {
+  // The DOS name: a valid 8.3 host name upper-cased, a generated alias
+  // ("LONGNA~1.TXT") for any other, a name starting with "." as it is. A
+  // volume label comes in its 8.3 form ("MYDISK01.ABC").
+  std::string name;
+  std::uint8_t attributes = 0;
+  std::int32_t size = 0;   // saturates at 2,147,483,647
+  std::uint16_t date = 0;  // MS-DOS date word of the modification time, local time
+  std::uint16_t time = 0;  // MS-DOS time word
+};
+
+// A directory search, as find-first and find-next. Each search keeps its own
+// place, so a directory walk can keep one per level. Entries of a directory
+// come in a stable order (by host name).
+class DosFind {
+ public:
+  DosFind();
+  ~DosFind();
+  DosFind(DosFind&&) noexcept;
+  DosFind& operator=(DosFind&&) noexcept;
+
+  // pattern is a DOS path whose last component may hold "*" and "?"
+  // ("D:\DOCS\*.*"). Normal files always match; hidden, system and directory
+  // entries only when their bit is in attributes. attributes of exactly
+  // kAttributeVolumeLabel finds the drive's volume label instead. Answers
+  // kNoMoreFiles (18) when nothing matches, or the error of the path.
+  DosError First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry);
+  // kNoMoreFiles after the last entry.
+  DosError Next(FindEntry& entry);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace platform::dos

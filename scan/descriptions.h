@@ -1,0 +1,14 @@
+#pragma once
+
+#include "catalog/model/volume.h"
+
+namespace voldex {
+
+// Reads the DESCRIPT.ION file that file stands for (on drive) into the
+// descriptions of the files of its directory; a line naming DESCRIPT.ION
+// itself describes the volume. With replace (Rep_4DOS) descriptions
+// already there give way, otherwise only empty ones are filled. A file that
+// cannot be read is passed over.
+void ReadDescriptions(const FileRecord& descriptIon, char drive, bool replace);
+
+}  // namespace voldex

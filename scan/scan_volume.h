@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "catalog/model/volume.h"
+
+namespace platform {
+class Window;
+}
+
+namespace voldex {
+
+// A volume being catalogued, from the probe of its drive until it is
+// inserted into the catalog or dropped.
+struct ScanVolume {
+  char drive = 'A';        // the selected drive
+  std::string diskLabel;   // up to 20 characters, empty when the disk has none
+  std::unique_ptr<Volume> volume;
+};
+
+// Probes the drive and builds a fresh scan volume: label, free and used
+// space, medium code, today's date, an empty root directory. While the drive
+// cannot be reached, message 1224 offers Retry and Cancel; Cancel answers
+// the DOS error and leaves scan.volume empty. 0 on success.
+std::uint16_t PrepareScanVolume(char drive, ScanVolume& scan, platform::Window* owner);
+
+// Receives the progress texts of a scan ("Scanning D:\*.*").
+using ScanProgress = std::function<void(std::string_view text)>;
+
+// Walks every directory of the scan volume's drive (seven levels deep at
+// most) and fills the volume with its directories and its files in
+// stored-name order. Directories that cannot be read are passed over. A
+// drive that vanishes mid-scan answers its DOS error; the volume must then
+// be dropped. 0 on success.
+std::uint16_t ScanDirectories(ScanVolume& scan, const ScanProgress& progress);
+
+}  // namespace voldex
