@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace voldex {
 
 class Volume;
@@ -11,12 +13,28 @@ class CatalogViews {
   virtual ~CatalogViews() = default;
   // The index of the volume list's current item, -1 when there is none.
   virtual int CurrentVolumeListIndex() const = 0;
+  // The first volume list item whose volume has this ID, -1 when none has.
+  virtual int FindListIndex(std::string_view volumeId) const = 0;
   // Moves the volume's list item from oldIndex to newIndex and selects it;
   // a negative newIndex appends it.
   virtual void ShowVolumeInList(Volume& volume, int oldIndex, int newIndex) = 0;
-  // The volume's records changed: a directory list showing it reloads, the
-  // file list drops references it can no longer trust.
-  virtual void VolumeChanged(Volume& volume) = 0;
+  virtual void SelectVolumeListIndex(int index) = 0;
+  // A directory list showing this volume reloads its directories.
+  virtual void DirectoriesChanged(Volume& volume) = 0;
+  // The file list drops references it can no longer trust.
+  virtual void FilesPurged() = 0;
+};
+
+// For work done without windows (the command-line program): nothing shows
+// the catalog, so nothing needs to follow.
+class NoCatalogViews : public CatalogViews {
+ public:
+  int CurrentVolumeListIndex() const override { return -1; }
+  int FindListIndex(std::string_view) const override { return -1; }
+  void ShowVolumeInList(Volume&, int, int) override {}
+  void SelectVolumeListIndex(int) override {}
+  void DirectoriesChanged(Volume&) override {}
+  void FilesPurged() override {}
 };
 
 }  // namespace voldex

@@ -36,7 +36,8 @@ bool RenameVolume(Catalog& catalog, Volume& volume, std::string_view text,
     RewriteArchiveVolumeId(ArchiveContentsPath(archiveDirectory, volume.ListingName()), id);
   }
   MarkCatalogModified(catalog);
-  views.VolumeChanged(volume);
+  views.DirectoriesChanged(volume);
+  views.FilesPurged();
   return true;
 }
 

@@ -73,14 +73,18 @@ class RecordingViews : public CatalogViews {
   };
 
   int CurrentVolumeListIndex() const override { return currentIndex; }
+  int FindListIndex(std::string_view) const override { return -1; }
   void ShowVolumeInList(Volume& volume, int oldIndex, int newIndex) override {
     moves.push_back({&volume, oldIndex, newIndex});
   }
-  void VolumeChanged(Volume& volume) override { changed.push_back(&volume); }
+  void SelectVolumeListIndex(int) override {}
+  void DirectoriesChanged(Volume& volume) override { changed.push_back(&volume); }
+  void FilesPurged() override { ++filesPurged; }
 
   int currentIndex = 0;
   std::vector<Move> moves;
   std::vector<Volume*> changed;
+  int filesPurged = 0;
 };
 
 // The first records of an archive contents file: the volume record with
@@ -125,6 +129,7 @@ class RenameVolumeTest : public ::testing::Test {
     EXPECT_EQ(VolumeIds(catalog_), (std::vector<std::string>{"ALPHA", "BETA", "CHARLIE"}));
     EXPECT_TRUE(views_.moves.empty());
     EXPECT_TRUE(views_.changed.empty());
+    EXPECT_EQ(views_.filesPurged, 0);
     EXPECT_FALSE(catalog_.modified);
     EXPECT_EQ(HeaderUpdatedDate(catalog_.header), kOldDosDate);
   }
@@ -151,6 +156,7 @@ TEST_F(RenameVolumeTest, TypedTextIsStoredCleanedAndTheTableResorted) {
   EXPECT_EQ(views_.moves[0].oldIndex, 0);
   EXPECT_EQ(views_.moves[0].newIndex, 1);
   EXPECT_EQ(views_.changed, (std::vector<Volume*>{beta_}));
+  EXPECT_EQ(views_.filesPurged, 1);
   EXPECT_TRUE(catalog_.modified);
   EXPECT_EQ(HeaderUpdatedDate(catalog_.header), test::kTodayDosDate);
   EXPECT_EQ(HeaderCreatedDate(catalog_.header), kOldDosDate);
