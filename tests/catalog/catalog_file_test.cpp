@@ -13,7 +13,7 @@
 #include "catalog/file/catalog_header.h"
 #include "catalog/volumes/volume_table.h"
 #include "platform/dos/dos_error.h"
-#include "tests/catalog/catalog_builder.h"
+#include "tests/support/catalog_builder.h"
 
 namespace voldex {
 namespace {

@@ -10,7 +10,7 @@
 #include "catalog/file/catalog_file.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/dos/dos_error.h"
-#include "tests/catalog/catalog_builder.h"
+#include "tests/support/catalog_builder.h"
 
 namespace voldex {
 namespace {

@@ -10,7 +10,7 @@
 #include "catalog/model/stored_name.h"
 #include "catalog/model/volume.h"
 #include "platform/bytes/little_endian.h"
-#include "tests/catalog/catalog_builder.h"
+#include "tests/support/catalog_builder.h"
 
 namespace voldex {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/catalog/catalog_builder.h"
+#include "tests/support/catalog_builder.h"
 
 namespace voldex {
 namespace {

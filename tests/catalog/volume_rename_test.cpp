@@ -11,7 +11,7 @@
 #include "catalog/volumes/volume_id.h"
 #include "catalog/volumes/volume_table.h"
 #include "platform/dos/drive_table.h"
-#include "tests/catalog/catalog_builder.h"
+#include "tests/support/catalog_builder.h"
 
 namespace voldex {
 namespace {

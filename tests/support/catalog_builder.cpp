@@ -1,4 +1,4 @@
-#include "tests/catalog/catalog_builder.h"
+#include "tests/support/catalog_builder.h"
 
 #include <array>
 #include <cstring>
