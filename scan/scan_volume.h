@@ -17,8 +17,8 @@ namespace voldex {
 // A volume being catalogued, from the probe of its drive until it is
 // inserted into the catalog or dropped.
 struct ScanVolume {
-  char drive = 'A';        // the selected drive
-  std::string diskLabel;   // up to 20 characters, empty when the disk has none
+  char drive = 'A';       // the selected drive
+  std::string diskLabel;  // up to 20 characters, empty when the disk has none
   std::unique_ptr<Volume> volume;
 };
 
@@ -33,9 +33,10 @@ using ScanProgress = std::function<void(std::string_view text)>;
 
 // Walks every directory of the scan volume's drive (seven levels deep at
 // most) and fills the volume with its directories and its files in
-// stored-name order. Directories that cannot be read are passed over. A
-// drive that vanishes mid-scan answers its DOS error; the volume must then
-// be dropped. 0 on success.
+// stored-name order. Directories that cannot be read, and those whose path
+// would not fit a directory record, are passed over. A drive that vanishes
+// mid-scan answers its DOS error and the half-filled volume is dropped
+// (scan.volume becomes empty). 0 on success.
 std::uint16_t ScanDirectories(ScanVolume& scan, const ScanProgress& progress);
 
 }  // namespace voldex
