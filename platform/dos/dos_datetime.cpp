@@ -36,4 +36,16 @@ std::uint16_t ToDosTime(const DateTime& when) {
   return static_cast<std::uint16_t>((hour << 11) | (minute << 5) | (second / 2));
 }
 
+DosTimestamp ToDosTimestamp(std::time_t when) {
+  std::tm local{};
+  if (localtime_r(&when, &local) == nullptr) {
+    // Only a year beyond what the calendar arithmetic holds gets here.
+    const DateTime& end = when < 0 ? kFirstMoment : kLastMoment;
+    return {ToDosDate(end), ToDosTime(end)};
+  }
+  const DateTime moment{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                        local.tm_hour,        local.tm_min,     local.tm_sec};
+  return {ToDosDate(moment), ToDosTime(moment)};
+}
+
 }  // namespace platform::dos

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 #include "platform/clock/clock.h"
 
@@ -12,5 +13,12 @@ namespace platform::dos {
 // word can hold.
 std::uint16_t ToDosDate(const DateTime& when);
 std::uint16_t ToDosTime(const DateTime& when);
+
+// The date and time words of a host time stamp, in local time.
+struct DosTimestamp {
+  std::uint16_t date = 0;
+  std::uint16_t time = 0;
+};
+DosTimestamp ToDosTimestamp(std::time_t when);
 
 }  // namespace platform::dos

@@ -70,7 +70,8 @@ DosError ResolveLocation(const DosLocation& location, PathUse use,
   for (std::size_t i = 0; i < location.names.size(); ++i) {
     const bool last = i + 1 == location.names.size();
     std::string hostName;
-    const DosError error = FindHostName(host, location.names[i], hostName);
+    EntryKind kind = EntryKind::kUnknown;
+    const DosError error = FindHostName(host, location.names[i], hostName, &kind);
     if (error == kFileNotFound) {
       if (!last) return kPathNotFound;
       if (use == PathUse::kExisting) return kFileNotFound;
@@ -79,7 +80,7 @@ DosError ResolveLocation(const DosLocation& location, PathUse use,
       return error;
     }
     host /= hostName;
-    if (!last && !IsDirectory(host)) return kPathNotFound;
+    if (!last && kind != EntryKind::kDirectory && !IsDirectory(host)) return kPathNotFound;
   }
   hostPath = std::move(host);
   return kNoError;
@@ -113,6 +114,7 @@ DosError ResolveDosPath(std::string_view dosPath, PathUse use, std::filesystem::
 std::optional<std::string> HostToDosPath(const std::filesystem::path& hostPath) {
   const std::filesystem::path target = NormalHostPath(hostPath);
   std::optional<char> bestLetter;
+  std::filesystem::path bestRoot;
   std::ptrdiff_t bestDepth = -1;
   for (const Drive& drive : Drives().All()) {
     const std::filesystem::path root = NormalHostPath(drive.root);
@@ -122,15 +124,18 @@ std::optional<std::string> HostToDosPath(const std::filesystem::path& hostPath) 
     const std::ptrdiff_t depth = std::distance(root.begin(), root.end());
     if (depth > bestDepth) {
       bestLetter = drive.letter;
+      bestRoot = root;
       bestDepth = depth;
     }
   }
   if (!bestLetter) return std::nullopt;
   std::vector<std::string> names;
+  std::filesystem::path directory = std::move(bestRoot);
   for (auto name = std::next(target.begin(), bestDepth); name != target.end(); ++name) {
-    std::optional<std::string> spelled = DosSpellingOf(name->string());
-    if (!spelled) return std::nullopt;
-    names.push_back(std::move(*spelled));
+    std::optional<std::string> dosName = DosNameOf(directory, name->native());
+    if (!dosName) return std::nullopt;
+    names.push_back(std::move(*dosName));
+    directory /= *name;
   }
   return FormatDosPath(*bestLetter, names);
 }

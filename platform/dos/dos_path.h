@@ -27,9 +27,11 @@ enum class PathUse {
 DosError ResolveDosPath(std::string_view dosPath, PathUse use, std::filesystem::path& hostPath);
 
 // The DOS path of a host path: the drive whose root is the longest prefix of
-// the absolute, normalised host path, then the rest joined with backslashes
-// in the host's spelling. Empty when no drive holds it or when a name on the
-// way has no Windows-1252 spelling.
+// the absolute, normalised host path, then the DOS names of the entries on
+// the way (their 8.3 names or aliases, as a directory search delivers
+// them) joined with backslashes. A name that does not exist yet keeps its
+// spelling. Empty when no drive holds the path, or when a missing name has
+// no Windows-1252 spelling.
 std::optional<std::string> HostToDosPath(const std::filesystem::path& hostPath);
 
 // The current DOS directory, against which paths without a leading backslash

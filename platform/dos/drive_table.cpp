@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/dos/drive_discovery.h"
+#include "platform/dos/mount_table.h"
+
 namespace platform::dos {
 namespace {
 
@@ -64,6 +67,12 @@ void DriveTable::ResetToDefaults() {
   Map(FixedDrive('C', VoldexHome() / "drive_c"));
   Map(FixedDrive('H', UserHome()));
   Map(FixedDrive('Z', "/"));
+}
+
+void DriveTable::Refresh() {
+  ResetToDefaults();
+  drives_ =
+      ArrangeDrives(drives_, ReadPinnedLetters(VoldexHome() / "dosdevices"), ReadMountTable());
 }
 
 const Drive* DriveTable::Find(char letter) const {

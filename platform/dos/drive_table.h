@@ -16,20 +16,29 @@ enum class DriveKind : std::uint16_t {
   kRemote = 4,
 };
 
-// One drive letter and the host directory that stands behind it. The media
-// and label fields are what the disk services answer for this drive.
+// One drive letter and the host directory that stands behind it, with what
+// the disk services answer for its medium.
 struct Drive {
   char letter = 'C';
   std::filesystem::path root;
   DriveKind kind = DriveKind::kFixed;
+  // The descriptor answered unless the medium's own FAT boot sector can be
+  // read from device: 0xF8 for disks, 0 for optical media.
   std::uint8_t mediaDescriptor = 0xF8;
-  std::optional<std::string> label;  // empty optional: the medium has no label
+  // The label answered unless the filesystem on device can be probed; an
+  // empty optional for a medium without one.
+  std::optional<std::string> label;
+  // The block device or image file that holds the filesystem mounted at
+  // root, and its type as the mount table names it ("vfat", "ext4",
+  // "iso9660", "nfs"). Both empty for a plain directory.
+  std::filesystem::path device;
+  std::string fsType;
 };
 
 // The drive namespace: every letter A to Z maps to at most one host
-// directory. C: is $VOLDEX_HOME/drive_c, H: the user's home, Z: the host root.
-// A plain table: whoever knows more about a medium (mount table, pinned
-// letters, labels) fills it in through Map.
+// directory. C: is $VOLDEX_HOME/drive_c, H: the user's home, Z: the host root;
+// Refresh adds the letters pinned in $VOLDEX_HOME/dosdevices and the media
+// the host has mounted.
 class DriveTable {
  public:
   DriveTable();
@@ -40,6 +49,9 @@ class DriveTable {
   void Unmap(char letter);
   // Back to C:, H: and Z: only.
   void ResetToDefaults();
+  // The defaults, the pinned letters and the mounted media as they are now
+  // (see ArrangeDrives in drive_discovery.h).
+  void Refresh();
 
   const Drive* Find(char letter) const;
   // Every mapped drive, in letter order.

@@ -132,20 +132,21 @@ TEST_F(DosPathTest, FailedChangeOfDirectoryKeepsTheCurrentOne) {
   EXPECT_EQ(dos::CurrentDosDirectory(), "D:\\DOCS");
 }
 
-TEST_F(DosPathTest, HostPathTakesTheDriveWithTheLongestRoot) {
+TEST_F(DosPathTest, HostPathTakesTheDriveWithTheLongestRootAndTheDosNames) {
   const struct {
     std::filesystem::path host;
     std::string_view dosPath;
   } cases[] = {
-      {tree_.path() / "MiXed" / "file.dat", "D:\\MiXed\\file.dat"},
-      {tree_.path() / "Docs" / "Readme.TXT", "E:\\Readme.TXT"},
-      {tree_.path() / "Docsx", "D:\\Docsx"},
-      {tree_.path() / "Docs" / ".." / "MiXed" / "", "D:\\MiXed"},
-      {tree_.path() / "caf\xC3\xA9.txt", "D:\\caf\xE9.txt"},
+      {tree_.path() / "MiXed" / "file.dat", "D:\\MIXED\\FILE.DAT"},
+      {tree_.path() / "Docs" / "Readme.TXT", "E:\\README.TXT"},
+      {tree_.path() / "Docsx", "D:\\Docsx"},  // not there: spelled as given
+      {tree_.path() / "Docs" / ".." / "MiXed" / "", "D:\\MIXED"},
+      {tree_.path() / "caf\xC3\xA9.txt", "D:\\CAF\xC9.TXT"},
+      {tree_.path() / "same.txt", "D:\\SAME~2.TXT"},  // after SAME.TXT and Same.Txt
       {tree_.path(), "D:\\"},
       {tree_.path() / "Docs" / "", "E:\\"},
-      {home_.WindowsDir() / "VOLDEX.INI", "C:\\windows\\VOLDEX.INI"},
-      {"/usr/bin", "Z:\\usr\\bin"},
+      {home_.WindowsDir() / "VOLDEX.INI", "C:\\WINDOWS\\VOLDEX.INI"},
+      {"/usr/bin", "Z:\\USR\\BIN"},
       {"/", "Z:\\"},
   };
   for (const auto& c : cases) {
@@ -160,8 +161,15 @@ TEST_F(DosPathTest, HostPathRoundTripsThroughResolve) {
   EXPECT_EQ(Resolve(*dosPath), host);
 }
 
+TEST_F(DosPathTest, HostPathWithNamesTheCodePageCannotSpellTakesTheirAliases) {
+  const std::filesystem::path host = tree_.WriteFile("\xE6\x97\xA5\xE6\x9C\xAC.txt", "j");
+  const std::optional<std::string> dosPath = dos::HostToDosPath(host);
+  EXPECT_EQ(dosPath.value_or("(none)"), "D:\\__~1.TXT");
+  EXPECT_EQ(Resolve(dosPath.value_or("")), host);
+}
+
 TEST_F(DosPathTest, HostPathOutsideEveryDriveOrCodePageHasNoDosPath) {
-  EXPECT_FALSE(dos::HostToDosPath(tree_.path() / "\xE6\x97\xA5\xE6\x9C\xAC.txt").has_value());
+  EXPECT_FALSE(dos::HostToDosPath(tree_.path() / "missing-\xE6\x97\xA5.txt").has_value());
   Drives().Unmap('Z');
   EXPECT_FALSE(dos::HostToDosPath("/usr/bin").has_value());
 }

@@ -1,0 +1,83 @@
+#include "platform/dos/directory_names.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/dos/short_name.h"
+#include "platform/text/codepage.h"
+
+namespace platform::dos {
+namespace {
+
+struct DirectoryCloser {
+  void operator()(DIR* directory) const { closedir(directory); }
+};
+
+bool IsDotName(std::string_view hostName) {
+  return !hostName.empty() && hostName.front() == '.';
+}
+
+}  // namespace
+
+void AssignDosNames(std::vector<ListedName>& entries) {
+  // Views into the entries' own names, which stay where they are from here on.
+  std::unordered_set<std::string_view> taken;
+  taken.reserve(entries.size());
+  std::vector<ListedName*> needAlias;
+  for (ListedName& entry : entries) {
+    entry.dosName.clear();
+    if (IsDotName(entry.hostName)) {
+      entry.dosName = Utf8ToCp1252(entry.hostName, '_');
+      continue;
+    }
+    std::optional<std::string> shortName = ValidShortName(entry.hostName);
+    if (shortName && !taken.contains(*shortName)) {
+      entry.dosName = std::move(*shortName);
+      taken.insert(entry.dosName);
+    } else {
+      needAlias.push_back(&entry);
+    }
+  }
+  // The next number to try for each base and extension, so that many long
+  // names with one beginning do not search from ~1 each time.
+  std::unordered_map<std::string, unsigned> nextNumber;
+  for (ListedName* entry : needAlias) {
+    const AliasParts parts = AliasPartsOf(entry->hostName);
+    unsigned& number = nextNumber.try_emplace(parts.base + '.' + parts.extension, 1).first->second;
+    std::string alias = AliasName(parts, number);
+    while (taken.contains(alias)) alias = AliasName(parts, ++number);
+    ++number;
+    entry->dosName = std::move(alias);
+    taken.insert(entry->dosName);
+  }
+}
+
+DosError ReadDirectoryNames(int directoryFd, std::vector<ListedName>& entries) {
+  entries.clear();
+  const int ownFd = dup(directoryFd);
+  if (ownFd < 0) return DosErrorFromErrno(errno);
+  const std::unique_ptr<DIR, DirectoryCloser> listing(fdopendir(ownFd));
+  if (!listing) {
+    const int error = errno;
+    close(ownFd);
+    return DosErrorFromErrno(error);
+  }
+  errno = 0;
+  while (const dirent* entry = readdir(listing.get())) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") entries.push_back({std::string(name), {}, entry->d_type});
+  }
+  if (errno != 0) return DosErrorFromErrno(errno);
+  std::ranges::sort(entries, {}, &ListedName::hostName);
+  AssignDosNames(entries);
+  return kNoError;
+}
+
+}  // namespace platform::dos

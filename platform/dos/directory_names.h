@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/dos/dos_error.h"
+
+namespace platform::dos {
+
+// One entry of a host directory and the name DOS knows it by.
+struct ListedName {
+  std::string hostName;
+  std::string dosName;
+  unsigned char type = 0;  // the host's entry type (DT_DIR, DT_REG, ...), DT_UNKNOWN if not told
+};
+
+// Gives every entry of one directory its DOS name. The entries must come in
+// host-name order; the names depend on nothing else, so the same directory
+// contents always give the same names. A valid 8.3 name is itself, upper-
+// cased, unless an earlier entry already took it (readme.txt after
+// README.TXT); every other name gets an alias ("LONGNA~1.TXT") that no
+// other entry of the directory has; names starting with "." stay as they
+// are, with "_" for what Windows-1252 cannot spell.
+void AssignDosNames(std::vector<ListedName>& entries);
+
+// Reads every entry of an open directory but "." and "..", in host-name
+// order, with their DOS names. The descriptor stays open and is read from
+// its current position.
+DosError ReadDirectoryNames(int directoryFd, std::vector<ListedName>& entries);
+
+}  // namespace platform::dos
