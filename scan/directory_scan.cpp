@@ -1,9 +1,8 @@
-#include <algorithm>
+#include "scan/scan_volume.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "catalog/model/record_layout.h"
 #include "catalog/model/stored_name.h"
@@ -11,7 +10,6 @@
 #include "platform/dos/dos_path.h"
 #include "scan/file_list_builder.h"
 #include "scan/medium.h"
-#include "scan/scan_volume.h"
 #include "settings/ascii_case.h"
 
 namespace voldex {
@@ -51,20 +49,20 @@ class DirectoryWalk {
     DirectoryRecord* directory = nullptr;
     std::string path;  // below the root: "" or "DOS\UTILS\"
     std::int64_t bytes = 0;
-    // The directory's files in the order found, for its chain.
-    std::vector<std::pair<StoredNameKey, FileRecord*>> files;
+    std::int64_t files = 0;
   };
 
   Level& Current() { return levels_[depth_ - 1]; }
   bool MayEnter(std::string_view name) const;
   DosError EnterRoot();
   DosError EnterDirectory(std::string_view name);
-  DosError StartFind(Level& level);
+  DosError StartFind(Level& level, std::string_view progressText);
   void AddFile(Level& level, const FindEntry& entry);
   void LeaveDirectory();
   DosError DriveError() const;
   void Finish();
-  void Show(std::string_view text) const;
+  // The progress text, with the search pattern after it when given.
+  void Show(std::string_view text, std::string_view pattern = {}) const;
 
   Volume& volume_;
   const char drive_;
@@ -137,9 +135,7 @@ DosError DirectoryWalk::EnterRoot() {
   Level& level = Current();
   level.directory = root;
   level.path.clear();
-  const DosError error = StartFind(level);
-  Show("Scanning " + pattern_);
-  return error;
+  return StartFind(level, "Scanning ");
 }
 
 DosError DirectoryWalk::EnterDirectory(std::string_view name) {
@@ -157,15 +153,14 @@ DosError DirectoryWalk::EnterDirectory(std::string_view name) {
 
   ++depth_;
   level.directory = directory;
-  const DosError error = StartFind(level);
-  Show("Scanning directories...\r" + pattern_);
-  return error;
+  return StartFind(level, "Scanning directories...\r");
 }
 
-DosError DirectoryWalk::StartFind(Level& level) {
+DosError DirectoryWalk::StartFind(Level& level, std::string_view progressText) {
   level.bytes = 0;
-  level.files.clear();
+  level.files = 0;
   pattern_.assign(1, drive_).append(":\\").append(level.path).append(kAllNames);
+  Show(progressText, pattern_);
   return level.find.First(pattern_, platform::dos::kAttributeMaskAll, entry_);
 }
 
@@ -180,27 +175,16 @@ void DirectoryWalk::AddFile(Level& level, const FindEntry& entry) {
   file->directory = level.directory;
 
   level.bytes += entry.size;
-  level.files.emplace_back(StoredNameKey::Of(*file), file);
+  ++level.files;
   totalBytes_ += entry.size;
   ++fileCount_;
   files_.InsertFileByName(file);
 }
 
 void DirectoryWalk::LeaveDirectory() {
-  Level& level = Current();
-  // The chain of a directory follows the order of the volume's list: by name,
-  // equal names in the order found.
-  std::stable_sort(level.files.begin(), level.files.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  FileRecord* next = nullptr;
-  for (auto file = level.files.rbegin(); file != level.files.rend(); ++file) {
-    file->second->nextInDirectory = next;
-    next = file->second;
-  }
-  level.directory->firstFile = next;
+  const Level& level = Current();
   level.directory->SetBytes(level.bytes);
-  level.directory->SetFiles(static_cast<std::int64_t>(level.files.size()));
-  level.files.clear();
+  level.directory->SetFiles(level.files);
   --depth_;
 }
 
@@ -211,14 +195,14 @@ DosError DirectoryWalk::DriveError() const {
 }
 
 void DirectoryWalk::Finish() {
-  volume_.firstFile = files_.First();
+  volume_.firstFile = files_.Finish();
   volume_.SetFileCount(fileCount_);
   if (UsedBytesAreFileSizes(volume_.MediumCode())) volume_.SetUsedBytes(totalBytes_);
   Show({});
 }
 
-void DirectoryWalk::Show(std::string_view text) const {
-  if (progress_) progress_(text);
+void DirectoryWalk::Show(std::string_view text, std::string_view pattern) const {
+  if (progress_) progress_(std::string(text).append(pattern));
 }
 
 }  // namespace

@@ -1,52 +1,38 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
-#include <map>
-#include <memory_resource>
+#include <vector>
 
 #include "catalog/model/volume.h"
 
 namespace voldex {
 
-// A stored name as two numbers that compare like the name's bytes: the
-// zero-padded name field read big-endian. Sorting many names by these is far
-// cheaper than comparing texts.
-struct StoredNameKey {
-  std::uint64_t high = 0;
-  std::uint32_t low = 0;
-
-  static StoredNameKey Of(const FileRecord& file);
-  auto operator<=>(const StoredNameKey&) const = default;
-};
-
-// Builds a volume's file list in stored-name order while the files arrive:
-// each file goes after the last file whose name is less than or equal to its
-// own, so files with equal names stay in the order they came. An index from
-// each name to the last file holding it finds that place without walking the
-// list, and names that arrive in ascending order go in without a search.
+// Builds a volume's file list in stored-name order, files with equal names in
+// the order they came, and chains each directory's files in the same order.
+// The order is settled once, when the list is finished: one sort of compact
+// name keys costs far less than finding each file's place in a growing list,
+// whether by walking it (quadratic on a big disk) or through a tree index.
 class FileListBuilder {
  public:
-  FileListBuilder() = default;
-  FileListBuilder(const FileListBuilder&) = delete;
-  FileListBuilder& operator=(const FileListBuilder&) = delete;
-
+  // Takes the next file found; its name and directory must be set.
   void InsertFileByName(FileRecord* file);
-  // The head of the list, nullptr while it is empty.
-  FileRecord* First() const { return first_; }
+  // Links every file taken into the list and into its directory's chain
+  // (next and nextInDirectory) and answers the head, nullptr when there are
+  // none. The directories' chains must start empty.
+  FileRecord* Finish();
 
  private:
-  using LastWithName = std::pmr::map<StoredNameKey, FileRecord*>;
+  // A file's place: its stored name as two numbers that compare like the
+  // name's bytes, then the order in which it came.
+  struct Place {
+    std::uint64_t nameHigh;
+    std::uint32_t nameLow;
+    std::uint32_t arrival;
+    auto operator<=>(const Place&) const = default;
+  };
 
-  // The index entry of the greatest name not above key, end() when every
-  // name is above it.
-  LastWithName::iterator GreatestNotAbove(const StoredNameKey& key);
-
-  // Index entries are never removed, so they come from one growing buffer.
-  std::pmr::monotonic_buffer_resource memory_;
-  LastWithName lastWithName_{&memory_};
-  LastWithName::iterator lastInserted_ = lastWithName_.end();
-  FileRecord* first_ = nullptr;
+  std::vector<FileRecord*> files_;  // in the order they came
+  std::vector<Place> places_;
 };
 
 }  // namespace voldex
