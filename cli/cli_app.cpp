@@ -16,7 +16,12 @@ constexpr const char* kUsage =
     "\n"
     "commands:\n"
     "  new CATALOG     create an empty catalog file\n"
-    "  info CATALOG    show a catalog's dates, volumes and totals\n";
+    "  info CATALOG    show a catalog's dates, volumes and totals\n"
+    "  volumes CATALOG\n"
+    "                  list the catalog's volumes and their totals\n"
+    "  files CATALOG [VOLUME-ID]\n"
+    "                  list the files of one volume, or of all\n"
+    "  drives          list the drives: kind, medium, label, host path\n";
 
 // What the desktop program does at start-up that the commands depend on:
 // a laid-out Voldex home and the date order of the settings.
@@ -38,6 +43,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "new") return RunNewCommand(rest, out, err);
   if (command == "info") return RunInfoCommand(rest, out, err);
+  if (command == "volumes") return RunVolumesCommand(rest, out, err);
+  if (command == "files") return RunFilesCommand(rest, out, err);
+  if (command == "drives") return RunDrivesCommand(rest, out, err);
   if (command == "help" || command == "--help" || command == "-h") {
     out << kUsage;
     return kExitOk;

@@ -10,5 +10,16 @@ namespace voldex::cli {
 int RunNewCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 // voldex-cli info CATALOG: prints the header dates, the volumes and the totals.
 int RunInfoCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// voldex-cli volumes CATALOG: lists the volumes in table order, then totals.
+int RunVolumesCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                      std::ostream& err);
+// voldex-cli files CATALOG [VOLUME-ID]: lists the files of one volume or of
+// all, each volume's in file-list order.
+int RunFilesCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                    std::ostream& err);
+// voldex-cli drives: lists the drive table with each drive's kind, medium,
+// label and host directory.
+int RunDrivesCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err);
 
 }  // namespace voldex::cli

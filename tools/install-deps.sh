@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev fonts-dejavu-core fonts-liberation2
   libmount-dev libblkid-dev
+  dosfstools mtools e2fsprogs
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
 )

@@ -1,5 +1,7 @@
 #include "platform/dos/dos_wildcard.h"
 
+#include <string>
+
 #include "platform/dos/short_name.h"
 
 namespace platform::dos {
@@ -35,12 +37,9 @@ bool Glob(std::string_view pattern, std::string_view name) {
 
 bool MatchesDosPattern(std::string_view pattern, std::string_view name) {
   if (Glob(pattern, name)) return true;
-  return pattern.ends_with(".*") && name.find('.') == std::string_view::npos &&
-         Glob(pattern.substr(0, pattern.size() - 2), name);
-}
-
-bool HasWildcards(std::string_view pattern) {
-  return pattern.find_first_of("*?") != std::string_view::npos;
+  // A name without an extension matches as if it ended in its dot, as in
+  // "*.*" and "README.*", and "*." matches exactly such names.
+  return name.find('.') == std::string_view::npos && Glob(pattern, std::string(name) + '.');
 }
 
 }  // namespace platform::dos

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace voldex::cli {
+
+// The drive table as it stands, one line per drive in letter order: letter,
+// kind, the medium the program would record for it ("-" when no medium is
+// ready), the disk label ("-" for none) and the host directory.
+void PrintDriveTable(std::ostream& out);
+
+}  // namespace voldex::cli
