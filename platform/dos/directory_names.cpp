@@ -1,11 +1,10 @@
 #include "platform/dos/directory_names.h"
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,9 +15,7 @@
 namespace platform::dos {
 namespace {
 
-struct DirectoryCloser {
-  void operator()(DIR* directory) const { closedir(directory); }
-};
+constexpr std::size_t kReadBufferSize = 32768;
 
 bool IsDotName(std::string_view hostName) {
   return !hostName.empty() && hostName.front() == '.';
@@ -61,20 +58,20 @@ void AssignDosNames(std::vector<ListedName>& entries) {
 
 DosError ReadDirectoryNames(int directoryFd, std::vector<ListedName>& entries) {
   entries.clear();
-  const int ownFd = dup(directoryFd);
-  if (ownFd < 0) return DosErrorFromErrno(errno);
-  const std::unique_ptr<DIR, DirectoryCloser> listing(fdopendir(ownFd));
-  if (!listing) {
-    const int error = errno;
-    close(ownFd);
-    return DosErrorFromErrno(error);
+  // Read straight from the descriptor: a directory stream would cost a
+  // descriptor of its own and more calls for every directory of a walk.
+  alignas(dirent64) std::array<char, kReadBufferSize> buffer;
+  for (;;) {
+    const ssize_t got = getdents64(directoryFd, buffer.data(), buffer.size());
+    if (got < 0) return DosErrorFromErrno(errno);
+    if (got == 0) break;
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer.data() + at);
+      at += entry->d_reclen;
+      const std::string_view name = entry->d_name;
+      if (name != "." && name != "..") entries.push_back({std::string(name), {}, entry->d_type});
+    }
   }
-  errno = 0;
-  while (const dirent* entry = readdir(listing.get())) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") entries.push_back({std::string(name), {}, entry->d_type});
-  }
-  if (errno != 0) return DosErrorFromErrno(errno);
   std::ranges::sort(entries, {}, &ListedName::hostName);
   AssignDosNames(entries);
   return kNoError;

@@ -24,8 +24,7 @@ struct ListedName {
 void AssignDosNames(std::vector<ListedName>& entries);
 
 // Reads every entry of an open directory but "." and "..", in host-name
-// order, with their DOS names. The descriptor stays open and is read from
-// its current position.
+// order, with their DOS names. The descriptor stays open, read to its end.
 DosError ReadDirectoryNames(int directoryFd, std::vector<ListedName>& entries);
 
 }  // namespace platform::dos

@@ -24,10 +24,14 @@ struct DiskSpace {
 };
 DosError GetDiskSpace(char letter, DiskSpace& space);
 
-// Removes the medium's volume label, then gives it a new one in its 8.3
-// form ("BACKUP19.940"), with the file system's own tool. Answers a DOS
-// error (kWriteProtected, kAccessDenied, ...) when the medium cannot take a
-// label: read-only, no permission, or a plain directory.
+// Removes the medium's volume label, or gives it a new one from the name of
+// its label entry ("BACKUP19.940" becomes the label BACKUP19940), with the
+// filesystem's own tool on the drive's device (fatlabel, e2label, ntfslabel,
+// exfatlabel), run without a shell. Answers kWriteProtected for optical
+// media and read-only mounts, kAccessDenied when the drive is a plain
+// directory, its filesystem has no tool here or the tool fails, the error of
+// the device when it cannot be written, kInvalidParameter for a name that
+// is empty or longer than 11 characters without its dot.
 DosError DeleteVolumeLabel(char letter);
 DosError CreateVolumeLabel(char letter, std::string_view labelName);
 

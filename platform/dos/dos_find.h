@@ -33,7 +33,14 @@ struct FindEntry {
 
 // A directory search, as find-first and find-next. Each search keeps its own
 // place, so a directory walk can keep one per level. Entries of a directory
-// come in a stable order (by host name).
+// come in a stable order (by host name); "." and ".." are not among them.
+// Regular files are archive files, directories directory entries, and
+// either is read-only when its owner cannot write it; a symbolic link
+// stands for the file it points to but never for a directory (the walk
+// would leave the medium or go round in circles), and other kinds of host
+// entries are left out. While a search is under way, the DOS names it
+// delivered resolve to the entries it delivered them for, without the
+// directory being read again.
 class DosFind {
  public:
   DosFind();
@@ -44,8 +51,10 @@ class DosFind {
   // pattern is a DOS path whose last component may hold "*" and "?"
   // ("D:\DOCS\*.*"). Normal files always match; hidden, system and directory
   // entries only when their bit is in attributes. attributes of exactly
-  // kAttributeVolumeLabel finds the drive's volume label instead. Answers
-  // kNoMoreFiles (18) when nothing matches, or the error of the path.
+  // kAttributeVolumeLabel finds the drive's volume label instead, in the
+  // root directory only. Answers kNoMoreFiles (18) when nothing matches, or
+  // the error of the path: kPathNotFound, kInvalidDrive, kDriveNotReady,
+  // kAccessDenied for a directory that cannot be read.
   DosError First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry);
   // kNoMoreFiles after the last entry.
   DosError Next(FindEntry& entry);

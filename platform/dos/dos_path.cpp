@@ -61,21 +61,19 @@ bool IsDirectory(const std::filesystem::path& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-DosError ResolveLocation(const DosLocation& location, PathUse use,
-                         std::filesystem::path& hostPath) {
-  const Drive* drive = Drives().Find(location.letter);
-  if (drive == nullptr) return kInvalidDrive;
-  if (!IsDirectory(drive->root)) return kDriveNotReady;
-  std::filesystem::path host = drive->root;
-  for (std::size_t i = 0; i < location.names.size(); ++i) {
-    const bool last = i + 1 == location.names.size();
+// Follows the names of a location down from a drive's root.
+DosError WalkNames(const std::filesystem::path& root, const std::vector<std::string>& names,
+                   PathUse use, std::filesystem::path& hostPath) {
+  std::filesystem::path host = root;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const bool last = i + 1 == names.size();
     std::string hostName;
     EntryKind kind = EntryKind::kUnknown;
-    const DosError error = FindHostName(host, location.names[i], hostName, &kind);
+    const DosError error = FindHostName(host, names[i], hostName, &kind);
     if (error == kFileNotFound) {
       if (!last) return kPathNotFound;
       if (use == PathUse::kExisting) return kFileNotFound;
-      hostName = Cp1252ToUtf8(location.names[i]);
+      hostName = Cp1252ToUtf8(names[i]);
     } else if (error != kNoError) {
       return error;
     }
@@ -84,6 +82,21 @@ DosError ResolveLocation(const DosLocation& location, PathUse use,
   }
   hostPath = std::move(host);
   return kNoError;
+}
+
+DosError ResolveLocation(const DosLocation& location, PathUse use,
+                         std::filesystem::path& hostPath) {
+  const Drive* drive = Drives().Find(location.letter);
+  if (drive == nullptr) return kInvalidDrive;
+  // The root is looked at only when the walk did not prove it there, so
+  // that resolving through a search under way asks the host nothing.
+  const DosError error =
+      location.names.empty() ? kNoError : WalkNames(drive->root, location.names, use, hostPath);
+  if ((location.names.empty() || error != kNoError) && !IsDirectory(drive->root)) {
+    return kDriveNotReady;
+  }
+  if (location.names.empty()) hostPath = drive->root;
+  return error;
 }
 
 // Absolute and lexically normal, without a trailing separator.
