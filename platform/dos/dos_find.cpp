@@ -25,29 +25,8 @@ constexpr std::int64_t kLargestSize = std::numeric_limits<std::int32_t>::max();
 constexpr std::uint8_t kExclusiveAttributes =
     kAttributeHidden | kAttributeSystem | kAttributeDirectory;
 
-bool IsSeparator(char c) {
-  return c == '\\' || c == '/';
-}
-
-// "D:\DOCS\*.*" into "D:\DOCS" and "*.*"; "D:*.*" into "D:" and "*.*".
-void SplitPattern(std::string_view pattern, std::string_view& directory, std::string_view& names) {
-  const auto separator = std::find_if(pattern.rbegin(), pattern.rend(), IsSeparator);
-  std::size_t split = static_cast<std::size_t>(pattern.rend() - separator);
-  if (split == 0 && pattern.size() >= 2 && pattern[1] == ':') split = 2;
-  directory = pattern.substr(0, split);
-  names = pattern.substr(split);
-}
-
 char DriveLetterOf(std::string_view pattern) {
   return (pattern.size() >= 2 && pattern[1] == ':') ? pattern[0] : CurrentDosDirectory().front();
-}
-
-DosError OpenDirectory(const std::filesystem::path& directory, int& fd) {
-  do {
-    fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd >= 0) return kNoError;
-  return (errno == ENOENT || errno == ENOTDIR) ? kPathNotFound : DosErrorFromErrno(errno);
 }
 
 // What a search delivers for one host entry. Only regular files and real
@@ -97,7 +76,7 @@ DosError DosFind::First(std::string_view pattern, std::uint8_t attributes, FindE
   state_ = std::make_unique<State>();
   std::string_view directoryPart;
   std::string_view names;
-  SplitPattern(pattern, directoryPart, names);
+  SplitLastName(pattern, directoryPart, names);
   std::filesystem::path directory;
   DosError error = ResolveDosPath(directoryPart, PathUse::kExisting, directory);
   if (error == kFileNotFound) return kPathNotFound;
@@ -115,7 +94,7 @@ DosError DosFind::First(std::string_view pattern, std::uint8_t attributes, FindE
   }
 
   int fd = -1;
-  if ((error = OpenDirectory(directory, fd))) return error;
+  if ((error = OpenHostDirectory(directory, fd))) return error;
   struct stat info;
   error = fstat(fd, &info) == 0 ? ReadListing(directory, fd, info, state_->listing)
                                 : DosErrorFromErrno(errno);

@@ -7,6 +7,7 @@
 
 #include "platform/dos/drive_table.h"
 #include "platform/dos/name_lookup.h"
+#include "platform/dos/short_name.h"
 #include "platform/text/codepage.h"
 
 namespace platform::dos {
@@ -28,15 +29,11 @@ bool IsSeparator(char c) {
   return c == '\\' || c == '/';
 }
 
-char UpperLetter(char letter) {
-  return (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
-}
-
 DosError ParseDosPath(std::string_view dosPath, DosLocation& location) {
   const DosLocation& current = CurrentLocation();
   location = DosLocation{current.letter, {}};
   if (dosPath.size() >= 2 && dosPath[1] == ':') {
-    location.letter = UpperLetter(dosPath[0]);
+    location.letter = UpperDos(dosPath[0]);
     if (location.letter < 'A' || location.letter > 'Z') return kInvalidDrive;
     dosPath.remove_prefix(2);
   }
@@ -151,6 +148,14 @@ std::optional<std::string> HostToDosPath(const std::filesystem::path& hostPath) 
     directory /= *name;
   }
   return FormatDosPath(*bestLetter, names);
+}
+
+void SplitLastName(std::string_view dosPath, std::string_view& directory, std::string_view& name) {
+  const auto separator = std::find_if(dosPath.rbegin(), dosPath.rend(), IsSeparator);
+  std::size_t split = static_cast<std::size_t>(dosPath.rend() - separator);
+  if (split == 0 && dosPath.size() >= 2 && dosPath[1] == ':') split = 2;
+  directory = dosPath.substr(0, split);
+  name = dosPath.substr(split);
 }
 
 std::string CurrentDosDirectory() {

@@ -34,6 +34,10 @@ DosError ResolveDosPath(std::string_view dosPath, PathUse use, std::filesystem::
 // no Windows-1252 spelling.
 std::optional<std::string> HostToDosPath(const std::filesystem::path& hostPath);
 
+// A DOS path cut before its last name: "D:\DOCS\*.*" into "D:\DOCS\" and
+// "*.*", "D:*.*" into "D:" and "*.*".
+void SplitLastName(std::string_view dosPath, std::string_view& directory, std::string_view& name);
+
 // The current DOS directory, against which paths without a leading backslash
 // resolve. Starts as C:\. Only the current drive has a current directory:
 // "D:NAME" on another drive is taken from that drive's root.

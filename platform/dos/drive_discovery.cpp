@@ -4,19 +4,17 @@
 #include <map>
 #include <system_error>
 
+#include "platform/dos/short_name.h"
+
 namespace platform::dos {
 namespace {
 
 constexpr char kFirstMediaLetter = 'D';
 
-char UpperLetter(char letter) {
-  return (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
-}
-
 // "d:" or "D:" gives 'D'; anything else 0.
 char PinLetterOf(const std::string& name) {
   if (name.size() != 2 || name[1] != ':') return 0;
-  const char letter = UpperLetter(name[0]);
+  const char letter = UpperDos(name[0]);
   return (letter >= 'A' && letter <= 'Z') ? letter : 0;
 }
 

@@ -9,13 +9,10 @@
 
 #include "platform/dos/drive_discovery.h"
 #include "platform/dos/mount_table.h"
+#include "platform/dos/short_name.h"
 
 namespace platform::dos {
 namespace {
-
-char UpperLetter(char letter) {
-  return (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
-}
 
 bool IsDriveLetter(char letter) {
   return letter >= 'A' && letter <= 'Z';
@@ -45,7 +42,7 @@ DriveTable::DriveTable() {
 
 void DriveTable::Map(const Drive& drive) {
   Drive entry = drive;
-  entry.letter = UpperLetter(drive.letter);
+  entry.letter = UpperDos(drive.letter);
   if (!IsDriveLetter(entry.letter)) return;
   const auto place =
       std::lower_bound(drives_.begin(), drives_.end(), entry.letter,
@@ -58,7 +55,7 @@ void DriveTable::Map(const Drive& drive) {
 }
 
 void DriveTable::Unmap(char letter) {
-  const char upper = UpperLetter(letter);
+  const char upper = UpperDos(letter);
   std::erase_if(drives_, [upper](const Drive& mapped) { return mapped.letter == upper; });
 }
 
@@ -76,7 +73,7 @@ void DriveTable::Refresh() {
 }
 
 const Drive* DriveTable::Find(char letter) const {
-  const char upper = UpperLetter(letter);
+  const char upper = UpperDos(letter);
   const auto found = std::find_if(drives_.begin(), drives_.end(),
                                   [upper](const Drive& mapped) { return mapped.letter == upper; });
   return found == drives_.end() ? nullptr : &*found;

@@ -107,6 +107,14 @@ DosError ReadListing(const std::filesystem::path& directory, int directoryFd,
   return kNoError;
 }
 
+DosError OpenHostDirectory(const std::filesystem::path& directory, int& fd) {
+  do {
+    fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) return kNoError;
+  return (errno == ENOENT || errno == ENOTDIR) ? kPathNotFound : DosErrorFromErrno(errno);
+}
+
 DosError CurrentListing(const std::filesystem::path& directory,
                         std::shared_ptr<const NameListing>& listing) {
   struct stat info;
@@ -116,10 +124,8 @@ DosError CurrentListing(const std::filesystem::path& directory,
     listing = cached->second.listing;
     return kNoError;
   }
-  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    return (errno == ENOENT || errno == ENOTDIR) ? kPathNotFound : DosErrorFromErrno(errno);
-  }
+  int fd = -1;
+  if (const DosError error = OpenHostDirectory(directory, fd)) return error;
   const DosError error =
       fstat(fd, &info) == 0 ? ReadListing(directory, fd, info, listing) : DosErrorFromErrno(errno);
   close(fd);

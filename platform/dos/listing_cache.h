@@ -53,6 +53,9 @@ DosError CurrentListing(const std::filesystem::path& directory,
 // no search holds one for the directory.
 std::shared_ptr<const NameListing> HeldListing(const std::filesystem::path& directory);
 
+// Opens a host directory for reading; kPathNotFound when there is none.
+DosError OpenHostDirectory(const std::filesystem::path& directory, int& fd);
+
 // Reads an open directory (described by info) into a listing and caches it.
 DosError ReadListing(const std::filesystem::path& directory, int directoryFd,
                      const struct stat& info, std::shared_ptr<const NameListing>& listing);

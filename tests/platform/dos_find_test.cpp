@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -209,6 +211,28 @@ TEST_F(DosFindTest, AnswersTheDosErrorOfTheDirectory) {
   ASSERT_EQ(find.First("D:\\*.*", kAll, entry), dos::kNoError);
   EXPECT_EQ(find.Next(entry), dos::kNoMoreFiles);
   EXPECT_EQ(find.Next(entry), dos::kNoMoreFiles);
+}
+
+TEST_F(DosFindTest, DirectoryThatCannotBeReadIsAccessDenied) {
+  using std::filesystem::perms;
+  tree_.WriteFile("locked/secret.txt", "");
+  std::filesystem::permissions(tree_.path(), perms::owner_all | perms::group_read |
+                                                 perms::group_exec | perms::others_read |
+                                                 perms::others_exec);
+  std::filesystem::permissions(tree_.path() / "locked", perms::none);
+  if (geteuid() != 0) {
+    EXPECT_EQ(FirstError("D:\\LOCKED\\*.*"), dos::kAccessDenied);
+  } else {
+    // The superuser reads everything: look as nobody does.
+    constexpr uid_t kNobody = 65534;
+    EXPECT_EXIT(
+        {
+          if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::_Exit(255);
+          std::_Exit(FirstError("D:\\LOCKED\\*.*"));
+        },
+        testing::ExitedWithCode(dos::kAccessDenied), "");
+  }
+  std::filesystem::permissions(tree_.path() / "locked", perms::owner_all);
 }
 
 TEST_F(DosFindTest, RelativePatternsSearchTheCurrentDirectory) {
