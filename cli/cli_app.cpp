@@ -21,14 +21,17 @@ constexpr const char* kUsage =
     "                  list the catalog's volumes and their totals\n"
     "  files CATALOG [VOLUME-ID]\n"
     "                  list the files of one volume, or of all\n"
-    "  drives          list the drives: kind, medium, label, host path\n";
+    "  drives          list the drives: kind, medium, label, host path\n"
+    "  catalog CATALOG SOURCE [--id ID] [--replace]\n"
+    "                  catalogue a drive (D:) or a directory into the catalog\n";
 
 // What the desktop program does at start-up that the commands depend on:
 // a laid-out Voldex home and the date order of the settings.
-void StartUp() {
+ProgramSettings StartUp() {
   PrepareInstallation();
-  const ProgramSettings settings = LoadSettings(nullptr);
+  ProgramSettings settings = LoadSettings(nullptr);
   SetDateOrder(settings.monthFirst ? DateOrder::kMonthFirst : DateOrder::kDayFirst);
+  return settings;
 }
 
 }  // namespace
@@ -38,7 +41,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     err << kUsage;
     return kExitUsage;
   }
-  StartUp();
+  const ProgramSettings settings = StartUp();
   const std::string& command = arguments.front();
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "new") return RunNewCommand(rest, out, err);
@@ -46,6 +49,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   if (command == "volumes") return RunVolumesCommand(rest, out, err);
   if (command == "files") return RunFilesCommand(rest, out, err);
   if (command == "drives") return RunDrivesCommand(rest, out, err);
+  if (command == "catalog") return RunCatalogCommand(rest, settings, out, err);
   if (command == "help" || command == "--help" || command == "-h") {
     out << kUsage;
     return kExitOk;

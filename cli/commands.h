@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace voldex {
+struct ProgramSettings;
+}
+
 namespace voldex::cli {
 
 // voldex-cli new CATALOG: creates an empty catalog file.
@@ -21,5 +25,9 @@ int RunFilesCommand(const std::vector<std::string>& arguments, std::ostream& out
 // label and host directory.
 int RunDrivesCommand(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err);
+// voldex-cli catalog CATALOG SOURCE [--id ID] [--replace]: catalogues a drive
+// or a directory into the catalog and saves it.
+int RunCatalogCommand(const std::vector<std::string>& arguments, const ProgramSettings& settings,
+                      std::ostream& out, std::ostream& err);
 
 }  // namespace voldex::cli

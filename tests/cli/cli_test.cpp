@@ -46,7 +46,7 @@ class CliTest : public ::testing::Test {
 TEST_F(CliTest, NewCreatesAHeaderOnlyCatalogThroughTheDriveNamespace) {
   const CliResult result = RunCommand({"new", HostPath("Home.cat")});
   ASSERT_EQ(result.status, kExitOk) << result.err;
-  EXPECT_NE(result.out.find("C:\\cats\\Home.cat"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("C:\\CATS\\Home.cat"), std::string::npos) << result.out;
   EXPECT_EQ(std::filesystem::file_size(HostPath("Home.cat")), kRecordSize);
 }
 

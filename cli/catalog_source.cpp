@@ -1,0 +1,53 @@
+#include "cli/catalog_source.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "platform/dos/drive_table.h"
+
+namespace voldex::cli {
+
+namespace {
+
+bool IsDriveLetterForm(std::string_view source) {
+  const bool letter =
+      source.size() >= 2 && std::isalpha(static_cast<unsigned char>(source[0])) && source[1] == ':';
+  return letter &&
+         (source.size() == 2 || (source.size() == 3 && (source[2] == '\\' || source[2] == '/')));
+}
+
+char UpperLetter(char letter) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+}
+
+}  // namespace
+
+std::optional<char> DriveForSource(std::string_view source) {
+  auto& drives = platform::dos::Drives();
+  drives.Refresh();
+  if (IsDriveLetterForm(source)) {
+    const char letter = UpperLetter(source[0]);
+    if (drives.Find(letter) == nullptr) return std::nullopt;
+    return letter;
+  }
+
+  std::error_code error;
+  const std::filesystem::path directory = std::filesystem::canonical(source, error);
+  if (error || !std::filesystem::is_directory(directory, error)) return std::nullopt;
+  for (const platform::dos::Drive& drive : drives.All()) {
+    std::error_code ignored;
+    if (std::filesystem::equivalent(drive.root, directory, ignored)) return drive.letter;
+  }
+  // Letters from D: on stand for media; a directory of its own is one more.
+  for (char letter = 'D'; letter <= 'Z'; ++letter) {
+    if (drives.Find(letter) != nullptr) continue;
+    platform::dos::Drive drive;
+    drive.letter = letter;
+    drive.root = directory;
+    drives.Map(drive);
+    return letter;
+  }
+  return std::nullopt;
+}
+
+}  // namespace voldex::cli

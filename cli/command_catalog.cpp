@@ -1,0 +1,153 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "catalog/file/catalog_file.h"
+#include "catalog/format/text_format.h"
+#include "catalog/volumes/catalog_views.h"
+#include "cli/catalog_loading.h"
+#include "cli/catalog_source.h"
+#include "cli/cli_app.h"
+#include "cli/commands.h"
+#include "platform/text/codepage.h"
+#include "scan/cataloguing.h"
+#include "settings/program_settings.h"
+
+namespace voldex::cli {
+
+namespace {
+
+constexpr std::string_view kUsage = "voldex-cli catalog CATALOG SOURCE [--id ID] [--replace]";
+
+struct CatalogArguments {
+  std::string catalog;
+  std::string source;
+  std::string id;
+  bool replace = false;
+};
+
+bool ParseArguments(const std::vector<std::string>& arguments, CatalogArguments& parsed) {
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--replace") {
+      parsed.replace = true;
+    } else if (arguments[i] == "--id" && i + 1 < arguments.size()) {
+      parsed.id = arguments[++i];
+    } else if (arguments[i].rfind("--", 0) == 0) {
+      return false;
+    } else {
+      positional.push_back(arguments[i]);
+    }
+  }
+  if (positional.size() != 2) return false;
+  parsed.catalog = positional[0];
+  parsed.source = positional[1];
+  return true;
+}
+
+// Progress goes to a terminal, one line overwriting the last; scripts and
+// cron jobs get nothing but the result.
+class TerminalEvents : public CataloguingEvents {
+ public:
+  TerminalEvents(bool replace, std::ostream& out) : replace_(replace), out_(out) {}
+  ~TerminalEvents() override {
+    if (showProgress_) std::fputs("\r\033[K", stderr);
+  }
+
+  void Progress(std::string_view text) override {
+    if (!showProgress_) return;
+    std::string line = platform::Cp1252ToUtf8(text);
+    for (char& c : line) {
+      if (c == '\r') c = ' ';
+    }
+    std::fprintf(stderr, "\r\033[K%s", line.c_str());
+  }
+
+  bool ConfirmRecatalog(const Volume& oldVolume, const Volume&,
+                        const RecatalogDifferences& differences) override {
+    if (!replace_) return false;
+    out_ << "Recatalogue " << oldVolume.Id() << ": " << differences.notCatalogued.size() << " new, "
+         << differences.notOnDisk.size() << " gone, " << differences.newer.size() << " newer, "
+         << differences.older.size() << " older files\n";
+    return true;
+  }
+
+  bool CancelRequested() override { return false; }
+
+ private:
+  bool replace_;
+  std::ostream& out_;
+  bool showProgress_ = isatty(STDERR_FILENO) == 1;
+};
+
+CatalogueOptions OptionsFrom(const ProgramSettings& settings, const std::string& id) {
+  CatalogueOptions options;
+  options.volumeIdText = id;
+  options.confirmRecatalog = true;  // the answer is --replace
+  options.use4Dos = settings.use4Dos;
+  options.rep4Dos = settings.rep4Dos;
+  return options;
+}
+
+int ReportOutcome(const CatalogueResult& result, const CatalogArguments& arguments,
+                  std::ostream& err) {
+  switch (result.outcome) {
+    case CatalogueOutcome::kInserted:
+      return kExitOk;
+    case CatalogueOutcome::kNotConfirmed:
+      err << "voldex-cli: the catalog already holds this volume; use --replace to catalogue it "
+             "again\n";
+      break;
+    case CatalogueOutcome::kInvalidId:
+      if (arguments.id.empty()) err << "voldex-cli: the medium has no usable label; give --id ID\n";
+      break;
+    case CatalogueOutcome::kDriveError:
+      err << "voldex-cli: cannot read " << arguments.source << " (DOS error " << result.dosError
+          << ")\n";
+      break;
+    case CatalogueOutcome::kCatalogFull:
+    case CatalogueOutcome::kCancelled:
+      break;
+  }
+  return kExitFailed;
+}
+
+}  // namespace
+
+int RunCatalogCommand(const std::vector<std::string>& arguments, const ProgramSettings& settings,
+                      std::ostream& out, std::ostream& err) {
+  CatalogArguments parsed;
+  if (!ParseArguments(arguments, parsed)) {
+    err << "usage: " << kUsage << "\n";
+    return kExitUsage;
+  }
+  Catalog catalog;
+  if (const int status = LoadCatalogArgument({parsed.catalog}, kUsage, err, catalog);
+      status != kExitOk) {
+    return status;
+  }
+  const std::optional<char> drive = DriveForSource(parsed.source);
+  if (!drive) {
+    err << "voldex-cli: " << parsed.source << " is neither a drive nor a directory\n";
+    return kExitFailed;
+  }
+
+  TerminalEvents events(parsed.replace, out);
+  NoCatalogViews views;
+  const CatalogueResult result =
+      CatalogueDrive(catalog, *drive, OptionsFrom(settings, parsed.id), events, views, nullptr);
+  if (result.outcome != CatalogueOutcome::kInserted) return ReportOutcome(result, parsed, err);
+
+  if (SaveCatalog(catalog, nullptr, "") != 0) return kExitFailed;
+  catalog.modified = false;
+  const Volume& volume = *result.volume;
+  out << "Catalogued " << volume.Id() << " from " << *drive << ": "
+      << FormatSize(volume.FileCount()) << " files in " << FormatSize(volume.DirectoryCount())
+      << " directories, " << FormatSize(volume.UsedBytes()) << " bytes used, "
+      << FormatSize(volume.FreeBytes()) << " bytes free\n";
+  return kExitOk;
+}
+
+}  // namespace voldex::cli

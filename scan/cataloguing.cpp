@@ -1,0 +1,140 @@
+#include "scan/cataloguing.h"
+
+#include <string>
+
+#include "catalog/file/catalog_file.h"
+#include "catalog/messages/message_numbers.h"
+#include "catalog/messages/show_message.h"
+#include "catalog/model/stored_name.h"
+#include "catalog/volumes/volume_id.h"
+#include "catalog/volumes/volume_merge.h"
+#include "catalog/volumes/volume_table.h"
+#include "platform/dos/disk_services.h"
+#include "platform/shell/message_box.h"
+#include "scan/descriptions.h"
+#include "scan/volume_label.h"
+
+namespace voldex {
+
+namespace {
+
+constexpr std::size_t kMaxTypedIdLength = 200;
+constexpr std::string_view kDescriptIonStoredName = "DESCRIPTION";
+
+void TakeGroupSelection(Volume& volume, const GroupSelection& selection) {
+  const auto chosen = [](const std::string& value) { return value.empty() || value[0] != '<'; };
+  if (chosen(selection.group)) volume.SetGroup(selection.group);
+  if (chosen(selection.location)) volume.SetLocation(selection.location);
+  if (chosen(selection.owner)) volume.SetOwner(selection.owner);
+}
+
+// Counts the archives of the new volume and reads its DESCRIPT.ION files.
+void ReadDescriptionsAndCountArchives(const ScanVolume& scan, const CatalogueOptions& options,
+                                      CataloguingEvents& events, CatalogueResult& result) {
+  int descriptionFiles = 0;
+  for (const FileRecord* file = scan.volume->firstFile; file != nullptr; file = file->next) {
+    if (IsArchiveFile(file->Name())) {
+      ++(file->tagged ? result.archivesUnchanged : result.archivesToScan);
+    }
+    if (options.use4Dos && file->Name() == kDescriptIonStoredName) {
+      ++descriptionFiles;
+      events.Progress("Reading DESCRIPT.ION file " + std::to_string(descriptionFiles) + "...");
+      ReadDescriptions(*file, scan.drive, options.rep4Dos);
+    }
+  }
+}
+
+}  // namespace
+
+CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
+                                    const CatalogueOptions& options, CataloguingEvents& events,
+                                    CatalogViews& views, platform::Window* owner) {
+  CatalogueResult result;
+  std::string typed = options.volumeIdText.substr(0, kMaxTypedIdLength);
+  TrimTrailingSpaces(typed);
+  std::string id;
+  if (!ValidateVolumeId(typed, id)) {
+    platform::MessageBeep();
+    ShowMessage(owner, kMsgInvalidVolumeId, platform::kMbIconExclamation);
+    result.outcome = CatalogueOutcome::kInvalidId;
+    return result;
+  }
+
+  const std::string diskLabel(scan.volume->Id());
+  Volume* old = FindVolume(catalog, id) ? catalog.currentVolume : nullptr;
+  if (old == nullptr && catalog.volumes.size() >= kMaxVolumes) {
+    ShowMessage(owner, kMsgCatalogFull, platform::kMbIconStop, catalog.fileName);
+    result.outcome = CatalogueOutcome::kCatalogFull;
+    return result;
+  }
+  const int oldListIndex = old ? views.FindListIndex(id) : -1;
+  if (old != nullptr && options.confirmRecatalog) {
+    scan.volume->SetId(id);
+    const bool confirmed = events.ConfirmRecatalog(*old, *scan.volume,
+                                                   ComputeRecatalogDifferences(*old, *scan.volume));
+    if (!confirmed) {
+      scan.volume->SetId(diskLabel);
+      result.outcome = CatalogueOutcome::kNotConfirmed;
+      return result;
+    }
+  }
+  scan.volume->SetId(id);
+
+  const bool removable =
+      platform::dos::GetDriveKind(scan.drive) == platform::dos::DriveKind::kRemovable;
+  if (removable && options.updateLabel && id != diskLabel) {
+    events.Progress("Writing volume label on the disk...");
+    WriteVolumeLabel(owner, scan.drive, id);
+  }
+
+  std::unique_ptr<Volume> oldVolume;
+  if (old != nullptr) {
+    MergeOldVolume(*scan.volume, *old);
+    oldVolume = RemoveVolume(catalog, old);
+    result.recatalogued = true;
+  } else {
+    TakeGroupSelection(*scan.volume, options.groupSelection);
+  }
+  scan.volume->inGroup = true;
+
+  ReadDescriptionsAndCountArchives(scan, options, events, result);
+
+  Volume* inserted = scan.volume.get();
+  const int position = InsertVolume(catalog, scan.volume);
+  if (result.recatalogued) views.FilesPurged();
+  views.ShowVolumeInList(*inserted, oldListIndex, position - 1);
+  if (oldListIndex == -1) views.SelectVolumeListIndex(views.FindListIndex(id));
+  // The old volume lives until the lists no longer show it.
+  oldVolume.reset();
+  MarkCatalogModified(catalog);
+  ClearTagMarks(catalog);
+
+  result.outcome = CatalogueOutcome::kInserted;
+  result.volume = inserted;
+  return result;
+}
+
+CatalogueResult CatalogueDrive(Catalog& catalog, char drive, CatalogueOptions options,
+                               CataloguingEvents& events, CatalogViews& views,
+                               platform::Window* owner) {
+  CatalogueResult result;
+  ScanVolume scan;
+  if (const std::uint16_t error = PrepareScanVolume(drive, scan, owner); error != 0) {
+    result.outcome = CatalogueOutcome::kDriveError;
+    result.dosError = error;
+    return result;
+  }
+  if (events.CancelRequested()) return result;
+  if (const std::uint16_t error =
+          ScanDirectories(scan, [&events](std::string_view text) { events.Progress(text); });
+      error != 0) {
+    result.outcome = CatalogueOutcome::kDriveError;
+    result.dosError = error;
+    return result;
+  }
+  if (events.CancelRequested()) return result;
+  if (options.volumeIdText.empty()) options.volumeIdText = scan.diskLabel;
+  return CatalogueScanVolume(catalog, scan, options, events, views, owner);
+}
+
+}  // namespace voldex

@@ -1,0 +1,219 @@
+#include "scan/cataloguing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalog/volumes/volume_table.h"
+#include "platform/dos/drive_table.h"
+#include "tests/support/catalog_builder.h"
+
+namespace voldex {
+namespace {
+
+using test::kToday;
+
+class RecordingEvents : public CataloguingEvents {
+ public:
+  void Progress(std::string_view text) override { progress.emplace_back(text); }
+  bool ConfirmRecatalog(const Volume& oldVolume, const Volume&,
+                        const RecatalogDifferences& shown) override {
+    confirmedIds.emplace_back(oldVolume.Id());
+    differences = shown;
+    return confirm;
+  }
+  bool CancelRequested() override { return cancel; }
+
+  bool confirm = true;
+  bool cancel = false;
+  std::vector<std::string> progress;
+  std::vector<std::string> confirmedIds;
+  RecatalogDifferences differences;
+};
+
+class RecordingViews : public NoCatalogViews {
+ public:
+  void ShowVolumeInList(Volume& volume, int oldIndex, int newIndex) override {
+    shown.push_back({volume.Id().data(), oldIndex, newIndex});
+  }
+  void FilesPurged() override { ++purged; }
+
+  struct Shown {
+    std::string id;
+    int oldIndex;
+    int newIndex;
+  };
+  std::vector<Shown> shown;
+  int purged = 0;
+};
+
+// A disk in drive T: with the label DATA01 holding a few files.
+class CataloguingTest : public ::testing::Test {
+ protected:
+  CataloguingTest() {
+    Write("README.TXT", "read me");
+    Write("DOCS/GUIDE.DOC", "guide text");
+    Write("DOCS/DESCRIPT.ION", "guide.doc The user guide\r\ndescript.ion Office backup\r\n");
+    MapDisk("DATA01");
+  }
+
+  void Write(const std::string& relative, const std::string& bytes) {
+    const std::filesystem::path file = disk_.path() / relative;
+    std::filesystem::create_directories(file.parent_path());
+    test::WriteHostFile(file, bytes);
+  }
+  void MapDisk(std::string label) {
+    platform::dos::Drive drive;
+    drive.letter = 'T';
+    drive.root = disk_.path();
+    drive.kind = platform::dos::DriveKind::kFixed;
+    drive.mediaDescriptor = 0xF8;
+    drive.label = std::move(label);
+    platform::dos::Drives().Map(drive);
+  }
+  CatalogueResult Catalogue(std::string id = {}) {
+    options_.volumeIdText = std::move(id);
+    return CatalogueDrive(catalog_, 'T', options_, events_, views_, nullptr);
+  }
+  const FileRecord* FindFile(const Volume& volume, std::string_view storedName) {
+    for (const FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {
+      if (file->Name() == storedName) return file;
+    }
+    return nullptr;
+  }
+
+  test::ScopedVoldexHome home_;
+  test::FixedClock clock_{kToday};
+  test::ScriptedMessageBox boxes_;
+  test::TempDir disk_;
+  Catalog catalog_;
+  CatalogueOptions options_;
+  RecordingEvents events_;
+  RecordingViews views_;
+};
+
+TEST_F(CataloguingTest, NewVolumeTakesTheLabelDescriptionsAndTheGroupSelection) {
+  options_.groupSelection.group = "OFFICE";
+  const CatalogueResult result = Catalogue();
+
+  ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+  ASSERT_EQ(catalog_.volumes.size(), 1u);
+  const Volume& volume = *catalog_.volumes[0];
+  EXPECT_EQ(result.volume, &volume);
+  EXPECT_EQ(volume.Id(), "DATA01");
+  EXPECT_EQ(volume.Group(), "OFFICE");
+  EXPECT_EQ(volume.Location(), "");  // "< all >" gives nothing
+  EXPECT_EQ(volume.Description(), "Office backup");
+  ASSERT_NE(FindFile(volume, "GUIDE   DOC"), nullptr);
+  EXPECT_EQ(FindFile(volume, "GUIDE   DOC")->Description(), "The user guide");
+  EXPECT_TRUE(volume.inGroup);
+  EXPECT_TRUE(catalog_.modified);
+  EXPECT_EQ(catalog_.totals.all.files, 3);
+  EXPECT_FALSE(result.recatalogued);
+  EXPECT_EQ(views_.purged, 0);
+  ASSERT_EQ(views_.shown.size(), 1u);
+  EXPECT_EQ(views_.shown[0].oldIndex, -1);
+  EXPECT_NE(
+      std::find(events_.progress.begin(), events_.progress.end(), "Reading DESCRIPT.ION file 1..."),
+      events_.progress.end());
+}
+
+TEST_F(CataloguingTest, WithoutFourDosDescriptionsAreNotRead) {
+  options_.use4Dos = false;
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  EXPECT_EQ(catalog_.volumes[0]->Description(), "");
+  EXPECT_EQ(FindFile(*catalog_.volumes[0], "GUIDE   DOC")->Description(), "");
+}
+
+TEST_F(CataloguingTest, TypedIdKeepsLeadingSpacesAndRefusesInvalidOnes) {
+  ASSERT_EQ(Catalogue(" new disk  ").outcome, CatalogueOutcome::kInserted);
+  EXPECT_EQ(catalog_.volumes[0]->Id(), " NEW DISK");
+
+  MapDisk("");
+  const CatalogueResult result = Catalogue();
+  EXPECT_EQ(result.outcome, CatalogueOutcome::kInvalidId);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].caption, "Invalid volume ID");
+  EXPECT_EQ(catalog_.volumes.size(), 1u);
+}
+
+TEST_F(CataloguingTest, RecatalogueKeepsWhatTheUserEnteredAndShowsTheDifferences) {
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  Volume& first = *catalog_.volumes[0];
+  first.SetGroup("ARCHIVE");
+  first.SetOwner("ANNE");
+  const_cast<FileRecord*>(FindFile(first, "README  TXT"))->SetDescription("Typed by hand");
+  catalog_.modified = false;
+
+  std::filesystem::remove(disk_.path() / "DOCS" / "GUIDE.DOC");
+  Write("NEW.TXT", "new");
+  const CatalogueResult result = Catalogue();
+
+  ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+  EXPECT_TRUE(result.recatalogued);
+  EXPECT_EQ(events_.confirmedIds, std::vector<std::string>{"DATA01"});
+  EXPECT_EQ(events_.differences.notCatalogued, std::vector<std::string>{"NEW.TXT"});
+  EXPECT_EQ(events_.differences.notOnDisk, std::vector<std::string>{"GUIDE.DOC"});
+  ASSERT_EQ(catalog_.volumes.size(), 1u);
+  const Volume& again = *catalog_.volumes[0];
+  EXPECT_EQ(again.Group(), "ARCHIVE");
+  EXPECT_EQ(again.Owner(), "ANNE");
+  EXPECT_EQ(FindFile(again, "README  TXT")->Description(), "Typed by hand");
+  EXPECT_EQ(views_.purged, 1);
+  EXPECT_TRUE(catalog_.modified);
+  EXPECT_EQ(catalog_.totals.all.volumes, 1);
+  EXPECT_EQ(catalog_.totals.all.files, 3);
+}
+
+TEST_F(CataloguingTest, DeclinedRecatalogueChangesNothing) {
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  const Volume* first = catalog_.volumes[0].get();
+  catalog_.modified = false;
+  Write("NEW.TXT", "new");
+  events_.confirm = false;
+
+  EXPECT_EQ(Catalogue().outcome, CatalogueOutcome::kNotConfirmed);
+  ASSERT_EQ(catalog_.volumes.size(), 1u);
+  EXPECT_EQ(catalog_.volumes[0].get(), first);
+  EXPECT_EQ(first->FileCount(), 3);
+  EXPECT_FALSE(catalog_.modified);
+}
+
+TEST_F(CataloguingTest, TagsOfTheWholeCatalogAreClearedAtTheEnd) {
+  auto other = test::MakeVolume("OTHER");
+  test::AddFile(*other, test::FileSpec("TAGGED  TXT")).tagged = true;
+  ASSERT_GT(InsertVolume(catalog_, other), 0);
+
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  for (const auto& volume : catalog_.volumes) {
+    for (const FileRecord* file = volume->firstFile; file != nullptr; file = file->next) {
+      EXPECT_FALSE(file->tagged) << file->Name();
+    }
+  }
+}
+
+TEST_F(CataloguingTest, AFullCatalogRefusesANewVolumeWithItsMessage) {
+  for (int i = 0; i < static_cast<int>(kMaxVolumes); ++i) {
+    auto volume = test::MakeVolume("V" + std::to_string(i));
+    ASSERT_NE(InsertVolume(catalog_, volume), kVolumeTableFull);
+  }
+  EXPECT_EQ(Catalogue().outcome, CatalogueOutcome::kCatalogFull);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].caption, "Catalog full");
+  EXPECT_EQ(catalog_.volumes.size(), kMaxVolumes);
+}
+
+TEST_F(CataloguingTest, AMissingDriveEndsWithItsDosErrorAndNoVolume) {
+  std::filesystem::remove_all(disk_.path());
+  boxes_.Answer(platform::kIdCancel);
+  const CatalogueResult result = Catalogue();
+  EXPECT_EQ(result.outcome, CatalogueOutcome::kDriveError);
+  EXPECT_NE(result.dosError, 0);
+  EXPECT_TRUE(catalog_.volumes.empty());
+}
+
+}  // namespace
+}  // namespace voldex
