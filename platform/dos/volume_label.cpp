@@ -57,8 +57,10 @@ std::optional<std::string> ProbeLabel(const std::filesystem::path& device) {
   return label;
 }
 
+// Only block devices have links there; an image file has none.
 std::optional<std::string> LinkedLabel(const std::filesystem::path& device) {
   std::error_code error;
+  if (!std::filesystem::is_block_file(device, error)) return std::nullopt;
   const std::filesystem::path wanted = std::filesystem::canonical(device, error);
   if (error) return std::nullopt;
   std::filesystem::directory_iterator links(kLabelLinks, error);

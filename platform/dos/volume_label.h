@@ -20,7 +20,7 @@ std::optional<std::string> VolumeLabelEntryName(const Drive& drive);
 std::optional<std::string> LabelEntryName(std::string_view label);
 
 // The label of the filesystem on a device or image file: through libblkid,
-// or the /dev/disk/by-label links when the device cannot be read. An empty
+// or the /dev/disk/by-label links when a block device cannot be read. An empty
 // string when the filesystem has none; an empty optional when nothing can
 // be told about it.
 std::optional<std::string> ReadFilesystemLabel(const std::filesystem::path& device);
