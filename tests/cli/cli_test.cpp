@@ -13,23 +13,11 @@
 #include "catalog/model/catalog.h"
 #include "catalog/volumes/volume_table.h"
 #include "cli/cli_app.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/test_environment.h"
 
 namespace voldex::cli {
 namespace {
-
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliResult RunCommand(const std::vector<std::string>& arguments) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
 
 class CliTest : public ::testing::Test {
  protected:
