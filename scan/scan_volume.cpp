@@ -66,7 +66,7 @@ std::unique_ptr<Volume> NewScanVolume(char drive, std::string_view label) {
   platform::dos::DiskSpace space;
   platform::dos::GetDiskSpace(drive, space);
   volume->SetFreeBytes(space.freeBytes);
-  volume->SetUsedBytes(std::int64_t{space.totalBytes} - space.freeBytes);
+  volume->SetUsedBytes(space.totalBytes - space.freeBytes);
   volume->SetCataloguedOn(FormatDate(platform::dos::ToDosDate(platform::Now())));
   volume->SetDriveLetter(drive);
 

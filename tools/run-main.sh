@@ -16,4 +16,4 @@ mkdir -p "$(dirname "$catalog")"
 [ -f "$catalog" ] || "$cli" new "$catalog"
 "$cli" catalog "$catalog" "$source" --id "$volume" --replace
 "$cli" volumes "$catalog"
-"$cli" files "$catalog" "$volume" | head -n 25
+"$cli" files "$catalog" "$volume" | sed -n "1,25p"

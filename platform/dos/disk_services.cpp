@@ -20,7 +20,6 @@
 namespace platform::dos {
 namespace {
 
-constexpr std::uint64_t kLargestSize = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t kLabelLength = 11;
 
 // The FAT boot sector fields that tell a FAT boot sector and its medium.
@@ -59,10 +58,6 @@ std::optional<std::uint8_t> FatMediaByte(const std::filesystem::path& device) {
   return sector[kMediaDescriptorOffset];
 }
 
-std::int32_t Saturated(std::uint64_t bytes) {
-  return static_cast<std::int32_t>(std::min(bytes, kLargestSize));
-}
-
 }  // namespace
 
 DriveKind GetDriveKind(char letter) {
@@ -85,8 +80,8 @@ DosError GetDiskSpace(char letter, DiskSpace& space) {
   if (const DosError error = ReadyDrive(letter, drive)) return error;
   struct statvfs info;
   if (statvfs(drive->root.c_str(), &info) != 0) return DosErrorFromErrno(errno);
-  space.freeBytes = Saturated(std::uint64_t{info.f_bavail} * info.f_frsize);
-  space.totalBytes = Saturated(std::uint64_t{info.f_blocks} * info.f_frsize);
+  space.freeBytes = static_cast<std::int64_t>(std::uint64_t{info.f_bavail} * info.f_frsize);
+  space.totalBytes = static_cast<std::int64_t>(std::uint64_t{info.f_blocks} * info.f_frsize);
   return kNoError;
 }
 

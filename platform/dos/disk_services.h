@@ -17,10 +17,12 @@ DriveKind GetDriveKind(char letter);
 // optical media, 0xF8 otherwise. kDriveNotReady when the medium is absent.
 DosError GetMediaDescriptor(char letter, std::uint8_t& descriptor);
 
-// Free space and size of the medium, each saturating at 2,147,483,647.
+// Free space and size of the medium, in full: a catalog record holds at
+// most 2,147,483,647 bytes, so the caller saturates what it stores, after
+// working out used space from the full figures.
 struct DiskSpace {
-  std::int32_t freeBytes = 0;
-  std::int32_t totalBytes = 0;
+  std::int64_t freeBytes = 0;
+  std::int64_t totalBytes = 0;
 };
 DosError GetDiskSpace(char letter, DiskSpace& space);
 

@@ -167,19 +167,18 @@ TEST_F(DiskServicesTest, DriveKindIsTheMappedOne) {
   }
 }
 
-TEST_F(DiskServicesTest, DiskSpaceSaturatesAtTheLargestSignedSize) {
+TEST_F(DiskServicesTest, DiskSpaceIsTheFilesystemsInFull) {
   MapDrive('S');
   dos::DiskSpace space;
   ASSERT_EQ(dos::GetDiskSpace('S', space), dos::kNoError);
   struct statvfs info;
   ASSERT_EQ(statvfs(root_.c_str(), &info), 0);
-  const auto saturated = [](unsigned long long bytes) {
-    return static_cast<std::int32_t>(
-        std::min<unsigned long long>(bytes, std::numeric_limits<std::int32_t>::max()));
-  };
-  EXPECT_EQ(space.totalBytes, saturated(1ULL * info.f_blocks * info.f_frsize));
-  EXPECT_EQ(space.freeBytes, saturated(1ULL * info.f_bavail * info.f_frsize));
+  // Other programs may write to the same file system meanwhile.
+  constexpr double kSlack = 64 << 20;
+  EXPECT_EQ(space.totalBytes, static_cast<std::int64_t>(1ULL * info.f_blocks * info.f_frsize));
+  EXPECT_NEAR(space.freeBytes, static_cast<double>(1ULL * info.f_bavail * info.f_frsize), kSlack);
   EXPECT_GE(space.freeBytes, 0);
+  EXPECT_LE(space.freeBytes, space.totalBytes);
 }
 
 TEST_F(DiskServicesTest, LabelsAreWrittenWithTheFilesystemsOwnTool) {

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LongLineRestSkipped", kLong + " readme.txt tail\nreadme.txt " + kLong,
                  "README.TXT", kLong.substr(0, 51)},
         LineCase{"FileNotThere", "nothere.txt Nothing\nreadme.txt Found\n", "README.TXT", "Found"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(DescriptionsTest, EveryKindOfLineEndAndBlankLineIsReadToTheEnd) {
   ScanWith("\r\n   \r\n\nmakefile M\r\rreadme.txt R\n\n   \n abcdefgh.txt A");

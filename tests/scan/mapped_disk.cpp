@@ -31,7 +31,9 @@ void MappedDiskTest::MakeDirectory(std::string_view relative) const {
 ScanVolume MappedDiskTest::Scan(const ScanProgress& progress) {
   ScanVolume scan;
   EXPECT_EQ(PrepareScanVolume(kDrive, scan, nullptr), 0);
-  if (scan.volume) EXPECT_EQ(ScanDirectories(scan, progress), 0);
+  if (scan.volume) {
+    EXPECT_EQ(ScanDirectories(scan, progress), 0);
+  }
   return scan;
 }
 

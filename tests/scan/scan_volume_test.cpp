@@ -40,10 +40,15 @@ TEST_F(PrepareScanVolumeTest, BuildsAFreshVolumeFromTheDrive) {
   EXPECT_EQ(volume.FileCount(), 0);
   EXPECT_EQ(volume.firstFile, nullptr);
   EXPECT_NE(volume.firstDirectory, nullptr);
-  // Other programs may write to the same file system meanwhile.
+  // Other programs may write to the same file system meanwhile. Used space
+  // comes from the full figures, then saturates like free space: a disk
+  // larger than the record's field never reads as empty.
   constexpr double kSlack = 64 << 20;
-  EXPECT_NEAR(volume.FreeBytes(), space.freeBytes, kSlack);
-  EXPECT_NEAR(volume.UsedBytes(), std::int64_t{space.totalBytes} - space.freeBytes, kSlack);
+  const auto stored = [](std::int64_t bytes) {
+    return static_cast<double>(std::min<std::int64_t>(bytes, 2147483647));
+  };
+  EXPECT_NEAR(volume.FreeBytes(), stored(space.freeBytes), kSlack);
+  EXPECT_NEAR(volume.UsedBytes(), stored(space.totalBytes - space.freeBytes), kSlack);
 }
 
 TEST_F(PrepareScanVolumeTest, ADiskWithoutALabelGivesAnEmptyLabelAndId) {
