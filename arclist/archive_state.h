@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/dos_file.h"
+
+namespace voldex::arclist {
+
+// Outcome of a header walk. Any other value is a DOS error of a read.
+inline constexpr std::uint16_t kScanOk = 0;
+inline constexpr std::uint16_t kScanEndOfFile = 1;
+inline constexpr std::uint16_t kScanWrongFormat = 5;
+
+// One record of an archive contents file:
+//   0 kind ("V", "A", "F") | 1 name (12, padded 8.3 + NUL) | 13 time (2)
+//   15 date (2) | 17 packed size (4) | 21 original size (4)
+inline constexpr std::size_t kMemberRecordSize = 25;
+using MemberRecord = std::array<std::uint8_t, kMemberRecordSize>;
+namespace member_field {
+inline constexpr std::size_t kKind = 0;
+inline constexpr std::size_t kName = 1, kNameWidth = 12;
+inline constexpr std::size_t kTime = 13;
+inline constexpr std::size_t kDate = 15;
+inline constexpr std::size_t kPackedSize = 17;
+inline constexpr std::size_t kOriginalSize = 21;
+}  // namespace member_field
+
+// Index 0 holds the archive record; members take 1 to 2047.
+inline constexpr std::size_t kMemberTableSize = 2048;
+
+// How a reader compares member dates for the latest date: as signed 16-bit
+// numbers, or the ZOO way (the member's date unsigned against the latest
+// signed).
+enum class LatestDateRule { kSigned, kZoo };
+
+// The state of one listing: the archive being read through a 1024-byte
+// read-ahead, the walk's status, and the members found so far.
+class ArchiveState {
+ public:
+  ArchiveState(platform::dos::DosFile& archive, std::uint32_t fileSize);
+
+  // Delivers the next count bytes and moves past them. A request that starts
+  // beyond the end sets kScanEndOfFile and delivers nothing; one that runs
+  // past the end delivers what exists and zeros for the rest.
+  void ReadBytes(std::uint8_t* out, std::uint16_t count);
+  std::uint32_t position() const { return position_; }
+  void SetPosition(std::uint32_t position) { position_ = position; }
+  // Moves the position on; a move past 4 GiB lands beyond any file.
+  void Advance(std::uint32_t bytes);
+  std::uint32_t fileSize() const { return fileSize_; }
+
+  std::uint16_t scanStatus = kScanOk;
+  bool ok() const { return scanStatus == kScanOk; }
+  bool startFound = false;
+
+  // One member more: counted, added to the total, its date weighed for the
+  // latest, stored at the next index with kind "F". Members beyond the
+  // table's room are passed over (neither stored nor counted).
+  void AddMember(std::string_view name, std::uint16_t date, std::uint16_t time,
+                 std::uint32_t originalSize, std::uint32_t packedSize,
+                 LatestDateRule rule = LatestDateRule::kSigned);
+
+  std::int16_t memberCount() const { return memberCount_; }
+  std::uint16_t latestDate() const { return latestDate_; }
+  std::uint32_t totalOriginalSize() const { return totalOriginalSize_; }
+  // Records 0 (archive) to memberCount().
+  std::vector<MemberRecord>& table() { return table_; }
+
+ private:
+  platform::dos::DosFile& archive_;
+  std::uint32_t fileSize_;
+  std::uint32_t position_ = 0;
+  std::array<std::uint8_t, 1024> readAhead_{};
+  std::uint32_t readAheadStart_ = 0;
+  std::size_t readAheadLength_ = 0;
+  std::int16_t memberCount_ = 0;
+  std::uint16_t latestDate_ = 0;
+  std::uint32_t totalOriginalSize_ = 0;
+  std::vector<MemberRecord> table_;
+};
+
+// Builds one record: the name (directory part already removed) in padded
+// 8.3 form cut to 11 characters and NUL, then the numbers as given.
+void StoreMember(MemberRecord& record, std::string_view name, std::uint16_t date,
+                 std::uint16_t time, std::uint32_t originalSize, std::uint32_t packedSize,
+                 char kind);
+
+// The member name as listed: cut at its first NUL and at 255 bytes, then
+// everything up to the last "/" and the last "\" removed.
+std::string_view MemberFileName(std::string_view storedName);
+
+// Appends the archive record and the members to the listing file in one
+// write, creating the file when it does not exist. A listing that cannot be
+// opened or written is left as it was; answers whether the records went in.
+bool WriteListing(ArchiveState& state, std::string_view archivePath,
+                  std::string_view listingPath);
+
+// The format readers: each walks the headers from the current position.
+void ReadZip(ArchiveState& state);
+void ReadArj(ArchiveState& state);
+void ReadLzh(ArchiveState& state);
+void ReadArcPak(ArchiveState& state);
+void ReadZoo(ArchiveState& state);
+
+}  // namespace voldex::arclist
