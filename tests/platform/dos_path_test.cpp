@@ -13,12 +13,7 @@ using platform::dos::Drives;
 using platform::dos::PathUse;
 namespace dos = platform::dos;
 
-Drive DriveAt(char letter, std::filesystem::path root) {
-  Drive drive;
-  drive.letter = letter;
-  drive.root = std::move(root);
-  return drive;
-}
+using voldex::test::DriveAt;
 
 // D: is a small tree; E: is a directory inside it, for the longest-prefix rule.
 class DosPathTest : public testing::Test {

@@ -15,12 +15,7 @@ using platform::dos::DriveKind;
 using platform::dos::MountEntry;
 namespace dos = platform::dos;
 
-Drive DriveAt(char letter, std::filesystem::path root) {
-  Drive drive;
-  drive.letter = letter;
-  drive.root = std::move(root);
-  return drive;
-}
+using voldex::test::DriveAt;
 
 MountEntry Mount(std::string source, std::string target, std::string fsType,
                  bool removable = false) {

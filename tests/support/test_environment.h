@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/clock/clock.h"
+#include "platform/dos/drive_table.h"
 #include "platform/shell/message_box.h"
 #include "tests/support/temp_dir.h"
 
@@ -29,6 +30,15 @@ class ScopedVoldexHome {
   std::string savedHome_;
   bool hadHome_ = false;
 };
+
+// A drive letter standing for a host directory, with the defaults of a
+// fixed disk; tests change the other fields as they need.
+inline platform::dos::Drive DriveAt(char letter, std::filesystem::path root) {
+  platform::dos::Drive drive;
+  drive.letter = letter;
+  drive.root = std::move(root);
+  return drive;
+}
 
 // One message box as it was shown.
 struct ShownMessage {
