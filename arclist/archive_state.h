@@ -38,11 +38,19 @@ inline constexpr std::size_t kMemberTableSize = 2048;
 // signed).
 enum class LatestDateRule { kSigned, kZoo };
 
+// A position no archive reaches: a move past 4 GiB lands here, and archive
+// sizes are capped below it, so a read from here always meets the end.
+inline constexpr std::uint32_t kBeyondAnyFile = 0xFFFFFFFF;
+
 // The state of one listing: the archive being read through a 1024-byte
 // read-ahead, the walk's status, and the members found so far.
 class ArchiveState {
  public:
-  ArchiveState(platform::dos::DosFile& archive, std::uint32_t fileSize);
+  static constexpr std::size_t kReadAheadSize = 1024;
+
+  // fileSize is capped below kBeyondAnyFile; bytes of a larger file beyond the
+  // cap read as zeros.
+  ArchiveState(platform::dos::DosFile& archive, std::uint64_t fileSize);
 
   // Delivers the next count bytes and moves past them. A request that starts
   // beyond the end sets kScanEndOfFile and delivers nothing; one that runs
@@ -59,8 +67,9 @@ class ArchiveState {
   bool startFound = false;
 
   // One member more: counted, added to the total, its date weighed for the
-  // latest, stored at the next index with kind "F". Members beyond the
-  // table's room are passed over (neither stored nor counted).
+  // latest, stored at the next index with kind "F" under its MemberFileName.
+  // Members beyond the table's room are passed over (neither stored nor
+  // counted).
   void AddMember(std::string_view name, std::uint16_t date, std::uint16_t time,
                  std::uint32_t originalSize, std::uint32_t packedSize,
                  LatestDateRule rule = LatestDateRule::kSigned);
@@ -75,7 +84,10 @@ class ArchiveState {
   platform::dos::DosFile& archive_;
   std::uint32_t fileSize_;
   std::uint32_t position_ = 0;
-  std::array<std::uint8_t, 1024> readAhead_{};
+  // Refills the read-ahead from the current position; false on a read error.
+  bool FillReadAhead();
+
+  std::array<std::uint8_t, kReadAheadSize> readAhead_{};
   std::uint32_t readAheadStart_ = 0;
   std::size_t readAheadLength_ = 0;
   std::int16_t memberCount_ = 0;
@@ -97,8 +109,7 @@ std::string_view MemberFileName(std::string_view storedName);
 // Appends the archive record and the members to the listing file in one
 // write, creating the file when it does not exist. A listing that cannot be
 // opened or written is left as it was; answers whether the records went in.
-bool WriteListing(ArchiveState& state, std::string_view archivePath,
-                  std::string_view listingPath);
+bool WriteListing(ArchiveState& state, std::string_view archivePath, std::string_view listingPath);
 
 // The format readers: each walks the headers from the current position.
 void ReadZip(ArchiveState& state);

@@ -10,6 +10,7 @@ packages=(
   dosfstools mtools e2fsprogs
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  zip unzip arj unar jlha-utils arc libarchive-tools
 )
 
 missing=()

@@ -1,0 +1,113 @@
+#include <array>
+#include <string>
+
+#include "arclist/archive_state.h"
+#include "platform/bytes/little_endian.h"
+
+namespace voldex::arclist {
+
+namespace {
+
+// Every header starts with its id and the basic header size:
+//   0 id 60 EA (2) | 2 basic header size (2, 0 ends the archive)
+// followed by the fixed part, read as one block of 30 bytes:
+//   4 first header size (1) | 5 versions, host, flags, method, type (7)
+//   12 time (2) | 14 date (2) | 16 compressed size (4) | 20 original size (4)
+//   24 CRC, file spec position, access mode, host data (10)
+// then the rest of the first header (first header size beyond 30 bytes),
+// the name and the comment (each ended by NUL), the header CRC (4) and the
+// size of the first extended header (2).
+constexpr std::uint8_t kHeaderIdFirstByte = 0x60;
+constexpr std::size_t kIdAndSizeLength = 4;
+constexpr std::size_t kBasicSizeOffset = 2;
+
+// Offsets inside the fixed part, which starts at header offset 4.
+constexpr std::size_t kFixedPartLength = 30;
+constexpr std::size_t kFirstHeaderSizeOffset = 0;
+constexpr std::size_t kTimeOffset = 12 - 4;
+constexpr std::size_t kDateOffset = 14 - 4;
+constexpr std::size_t kCompressedSizeOffset = 16 - 4;
+constexpr std::size_t kOriginalSizeOffset = 20 - 4;
+
+constexpr std::size_t kHeaderCrcLength = 4;
+constexpr std::size_t kExtendedSizeLength = 2;
+// A first extended header is followed by its own CRC.
+constexpr std::uint32_t kExtendedHeaderCrcLength = 4;
+
+// Names longer than this are cut when listed anyway; the rest is read past.
+constexpr std::size_t kNameKept = 255;
+
+// Reads the bytes up to and including the next NUL, one at a time through
+// the read-ahead; keeps the first of them when text is given.
+void ReadNulTerminated(ArchiveState& state, std::string* text) {
+  std::uint8_t byte = 0;
+  do {
+    state.ReadBytes(&byte, 1);
+    if (!state.ok()) return;
+    if (text != nullptr && byte != 0 && text->size() < kNameKept) {
+      text->push_back(static_cast<char>(byte));
+    }
+  } while (byte != 0);
+}
+
+// Reads and discards count bytes.
+void SkipBytes(ArchiveState& state, std::size_t count) {
+  std::array<std::uint8_t, 256> discarded;
+  state.ReadBytes(discarded.data(), static_cast<std::uint16_t>(count));
+}
+
+}  // namespace
+
+void ReadArj(ArchiveState& state) {
+  std::array<std::uint8_t, kIdAndSizeLength> idAndSize{};
+  state.SetPosition(0);
+  state.ReadBytes(idAndSize.data(), kIdAndSizeLength);
+  if (!state.ok()) return;
+  if (idAndSize[0] != kHeaderIdFirstByte) {
+    state.scanStatus = kScanWrongFormat;
+    return;
+  }
+
+  // The first header describes the archive itself and is never listed.
+  bool mainHeader = true;
+  std::string name;
+  while (platform::ReadU16(idAndSize.data() + kBasicSizeOffset) > 0) {
+    std::array<std::uint8_t, kFixedPartLength> fixed{};
+    state.ReadBytes(fixed.data(), kFixedPartLength);
+    if (!state.ok()) return;
+    const std::uint8_t firstHeaderSize = fixed[kFirstHeaderSizeOffset];
+    if (firstHeaderSize > kFixedPartLength) {
+      SkipBytes(state, firstHeaderSize - kFixedPartLength);
+      if (!state.ok()) return;
+    }
+    name.clear();
+    ReadNulTerminated(state, &name);
+    if (!state.ok()) return;
+    ReadNulTerminated(state, nullptr);
+    if (!state.ok()) return;
+
+    const std::uint32_t compressedSize = platform::ReadU32(fixed.data() + kCompressedSizeOffset);
+    if (!mainHeader) {
+      state.AddMember(name, platform::ReadU16(fixed.data() + kDateOffset),
+                      platform::ReadU16(fixed.data() + kTimeOffset),
+                      platform::ReadU32(fixed.data() + kOriginalSizeOffset), compressedSize);
+    }
+
+    std::array<std::uint8_t, kHeaderCrcLength + kExtendedSizeLength> crcAndExtended{};
+    state.ReadBytes(crcAndExtended.data(), crcAndExtended.size());
+    if (!state.ok()) return;
+    if (mainHeader) {
+      const std::uint16_t extendedSize =
+          platform::ReadU16(crcAndExtended.data() + kHeaderCrcLength);
+      if (extendedSize > 0) state.Advance(extendedSize + kExtendedHeaderCrcLength);
+    } else {
+      state.Advance(compressedSize);
+    }
+
+    state.ReadBytes(idAndSize.data(), kIdAndSizeLength);
+    if (!state.ok()) return;
+    mainHeader = false;
+  }
+}
+
+}  // namespace voldex::arclist

@@ -1,0 +1,100 @@
+#include <filesystem>
+#include <system_error>
+
+#include "arclist/archive_state.h"
+#include "platform/dos/dos_path.h"
+
+namespace voldex::arclist {
+
+namespace {
+
+using platform::dos::DosFile;
+using platform::dos::kFileNotFound;
+using platform::dos::kNoError;
+using platform::dos::SeekOrigin;
+
+static_assert(sizeof(MemberRecord) == kMemberRecordSize, "records are written as one block");
+
+// The bytes of a record that an earlier writer left unfinished.
+struct PartialRecord {
+  std::array<std::uint8_t, kMemberRecordSize - 1> bytes{};
+  std::size_t length = 0;
+};
+
+// The archive's own name: the path without drive and directories. A DOS
+// name holds no "/" or ":", so either ends the directory part too.
+std::string_view ArchiveFileName(std::string_view archivePath) {
+  const std::size_t separator = archivePath.find_last_of("\\/:");
+  return separator == std::string_view::npos ? archivePath : archivePath.substr(separator + 1);
+}
+
+// Puts the listing back as it was before a failed write: a file made for
+// this listing goes, an older one gets its length and unfinished record back.
+void RestoreListing(DosFile& listing, std::string_view listingPath, bool created,
+                    std::int64_t recordsEnd, const PartialRecord& partial) {
+  listing.Close();
+  if (created) {
+    platform::dos::DeleteFile(listingPath);
+    return;
+  }
+  std::filesystem::path host;
+  if (platform::dos::ResolveDosPath(listingPath, platform::dos::PathUse::kExisting, host) !=
+      kNoError) {
+    return;
+  }
+  std::error_code ignored;
+  std::filesystem::resize_file(host, static_cast<std::uintmax_t>(recordsEnd), ignored);
+  if (partial.length == 0 ||
+      listing.Open(listingPath, platform::dos::OpenMode::kWrite) != kNoError) {
+    return;
+  }
+  if (listing.Seek(recordsEnd, SeekOrigin::kBegin) == kNoError) {
+    listing.Write(partial.bytes.data(), partial.length);
+  }
+  listing.Close();
+}
+
+// Positions the listing after its last whole record, keeping what an earlier
+// writer left of an unfinished one: the next group continues in step.
+bool FindRecordsEnd(DosFile& listing, std::int64_t& recordsEnd, PartialRecord& partial) {
+  std::int64_t length = 0;
+  if (listing.Size(length) != kNoError) return false;
+  recordsEnd = length - length % kMemberRecordSize;
+  partial.length = static_cast<std::size_t>(length - recordsEnd);
+  std::size_t read = 0;
+  return listing.Seek(recordsEnd, SeekOrigin::kBegin) == kNoError &&
+         listing.Read(partial.bytes.data(), partial.length, read) == kNoError &&
+         read == partial.length && listing.Seek(recordsEnd, SeekOrigin::kBegin) == kNoError;
+}
+
+}  // namespace
+
+bool WriteListing(ArchiveState& state, std::string_view archivePath, std::string_view listingPath) {
+  std::vector<MemberRecord>& table = state.table();
+  const auto memberCount = static_cast<std::uint32_t>(state.memberCount());
+  StoreMember(table[0], ArchiveFileName(archivePath), state.latestDate(), 0,
+              state.totalOriginalSize(), memberCount, 'A');
+
+  DosFile listing;
+  bool created = false;
+  platform::dos::DosError error = listing.Open(listingPath, platform::dos::OpenMode::kReadWrite);
+  if (error == kFileNotFound) {
+    error = listing.Create(listingPath);
+    created = error == kNoError;
+  }
+  if (error != kNoError) return false;
+
+  std::int64_t recordsEnd = 0;
+  PartialRecord partial;
+  if (!FindRecordsEnd(listing, recordsEnd, partial)) {
+    if (created) RestoreListing(listing, listingPath, created, 0, partial);
+    return false;
+  }
+  const std::size_t bytes = (std::size_t{memberCount} + 1) * kMemberRecordSize;
+  const bool written =
+      listing.Write(table.data(), bytes) == kNoError && listing.Close() == kNoError;
+  if (!written) RestoreListing(listing, listingPath, created, recordsEnd, partial);
+  return written;
+}
+
+}  // namespace voldex::arclist
