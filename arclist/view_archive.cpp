@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "arclist/archive_state.h"
+#include "platform/dos/drive_table.h"
 
 namespace voldex::arclist {
 
@@ -42,6 +43,10 @@ Reader ChooseReader(std::string_view extension) {
 }
 
 void ListArchive(const std::string& archivePath, const std::string& listingPath) {
+  // The library holds its own copy of the drive namespace; it takes the
+  // letters afresh each call, as the program finds them (defaults, pinned
+  // letters, mounted media), and keeps nothing from an earlier call.
+  platform::dos::Drives().Refresh();
   platform::dos::DosFile archive;
   if (archive.Open(archivePath, platform::dos::OpenMode::kRead) != platform::dos::kNoError) return;
   std::int64_t size = 0;

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arclist/archive_state.h"
+#include "tests/support/test_environment.h"
+
+namespace voldex::test {
+
+// One record of an archive contents file, decoded.
+struct ListedRecord {
+  char kind = 0;
+  std::string name;  // the 12-byte name field
+  std::uint16_t time = 0;
+  std::uint16_t date = 0;
+  std::uint32_t packedSize = 0;
+  std::uint32_t originalSize = 0;
+
+  // The name field as 11 characters, without its NUL.
+  std::string PaddedName() const { return name.substr(0, 11); }
+  std::uint32_t DosDateTime() const { return (std::uint32_t{date} << 16) | time; }
+};
+
+// The whole records of an archive contents file.
+std::vector<ListedRecord> DecodeRecords(std::string_view bytes);
+// The name field a member stored under this name gets, as 11 characters.
+std::string PaddedMemberName(std::string_view storedName);
+
+// One member as `lsar -j` describes it: every field of its entry as text
+// (strings unescaped, numbers as written).
+struct LsarMember {
+  std::map<std::string, std::string> fields;
+
+  std::string Text(const std::string& key) const;
+  std::uint64_t Number(const std::string& key) const;
+  bool Has(const std::string& key) const { return fields.count(key) != 0; }
+  // XADLastModificationDate ("2021-03-04 05:06:06 +0000") as MS-DOS date
+  // and time words (date in the high half).
+  std::uint32_t DosDateTime() const;
+  // The same date as seconds since 1970 (lsar runs in UTC).
+  std::int64_t UnixTime() const;
+};
+
+// Deterministic bytes that no compressor shrinks, for archives that must be
+// large.
+std::string PseudoRandomBytes(std::size_t count, std::uint32_t seed);
+
+// An archive work directory on drive C: of a temporary Voldex home, which
+// both this program and VOLDEXAR.DLL resolve, with the archive tools run
+// inside it (in UTC, so that the DOS times they store are predictable).
+class ArchiveWorkspace {
+ public:
+  ArchiveWorkspace();
+
+  const std::filesystem::path& dir() const { return dir_; }
+  // "C:\WORK\NAME" for a name in the work directory.
+  std::string DosPath(std::string_view name) const;
+  std::filesystem::path Write(std::string_view name, std::string_view bytes) const;
+  std::string Read(std::string_view name) const;
+  // Runs a shell command in the work directory, its output discarded;
+  // answers its exit status.
+  int Run(std::string_view command) const;
+  // Whether the tool is installed; a missing one fails the test, since
+  // tools/install-deps.sh installs them all.
+  static bool HasTool(std::string_view tool);
+
+  // VIEWARCHIVE of the archive into the listing, both in the work
+  // directory; answers every record of the listing afterwards.
+  std::vector<ListedRecord> View(std::string_view archiveName,
+                                 std::string_view listingName = "LIST.ACT") const;
+
+  // `lsar -j` of an archive of the work directory; empty when lsar cannot
+  // read it.
+  std::optional<std::vector<LsarMember>> Lsar(std::string_view archiveName) const;
+
+ private:
+  ScopedVoldexHome home_;
+  std::filesystem::path dir_;
+};
+
+// One reader run in this program over an archive file, as VIEWARCHIVE runs
+// it before it decides whether to write.
+struct ReaderRun {
+  std::uint16_t scanStatus = 0;
+  bool startFound = false;
+  std::int16_t memberCount = 0;
+  std::uint16_t latestDate = 0;
+  std::uint32_t totalOriginalSize = 0;
+  std::vector<ListedRecord> members;  // records 1 to memberCount
+};
+using ArchiveReader = void (*)(arclist::ArchiveState&);
+ReaderRun RunReader(ArchiveReader reader, const std::string& dosPath);
+// The same for archive bytes held in memory, written to a scratch file.
+ReaderRun RunReaderOn(ArchiveReader reader, const ArchiveWorkspace& workspace,
+                      std::string_view bytes);
+
+// The member names of records, as 11-character name fields.
+std::vector<std::string> PaddedNames(const std::vector<ListedRecord>& records);
+
+}  // namespace voldex::test
