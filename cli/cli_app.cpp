@@ -23,7 +23,11 @@ constexpr const char* kUsage =
     "                  list the files of one volume, or of all\n"
     "  drives          list the drives: kind, medium, label, host path\n"
     "  catalog CATALOG SOURCE [--id ID] [--replace]\n"
-    "                  catalogue a drive (D:) or a directory into the catalog\n";
+    "                  catalogue a drive (D:) or a directory into the catalog\n"
+    "  list-archive ARCHIVE\n"
+    "                  list the members of one archive file\n"
+    "  archives CATALOG VOLUME-ID\n"
+    "                  list the archives catalogued on a volume and their members\n";
 
 // What the desktop program does at start-up that the commands depend on:
 // a laid-out Voldex home and the date order of the settings.
@@ -50,6 +54,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   if (command == "files") return RunFilesCommand(rest, out, err);
   if (command == "drives") return RunDrivesCommand(rest, out, err);
   if (command == "catalog") return RunCatalogCommand(rest, settings, out, err);
+  if (command == "list-archive") return RunListArchiveCommand(rest, out, err);
+  if (command == "archives") return RunArchivesCommand(rest, settings, out, err);
   if (command == "help" || command == "--help" || command == "-h") {
     out << kUsage;
     return kExitOk;

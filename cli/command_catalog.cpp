@@ -88,6 +88,8 @@ CatalogueOptions OptionsFrom(const ProgramSettings& settings, const std::string&
   options.confirmRecatalog = true;  // the answer is --replace
   options.use4Dos = settings.use4Dos;
   options.rep4Dos = settings.rep4Dos;
+  options.scanArchives = settings.scanArchives;
+  options.archiveDirectory = settings.archiveDirectory;
   return options;
 }
 

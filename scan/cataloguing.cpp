@@ -11,6 +11,7 @@
 #include "catalog/volumes/volume_table.h"
 #include "platform/dos/disk_services.h"
 #include "platform/shell/message_box.h"
+#include "scan/archive_scan.h"
 #include "scan/descriptions.h"
 #include "scan/volume_label.h"
 
@@ -107,6 +108,11 @@ CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
   // The old volume lives until the lists no longer show it.
   oldVolume.reset();
   MarkCatalogModified(catalog);
+  if (options.scanArchives && result.archivesToScan + result.archivesUnchanged > 0) {
+    const ArchiveScanRequest request{scan.drive, options.archiveDirectory, result.archivesToScan,
+                                     result.archivesUnchanged, result.recatalogued};
+    ScanArchives(*inserted, request, events, owner);
+  }
   ClearTagMarks(catalog);
 
   result.outcome = CatalogueOutcome::kInserted;

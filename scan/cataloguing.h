@@ -9,6 +9,7 @@
 #include "catalog/volumes/catalog_views.h"
 #include "scan/recatalog_differences.h"
 #include "scan/scan_volume.h"
+#include "settings/program_settings.h"
 
 namespace platform {
 class Window;
@@ -31,6 +32,8 @@ struct CatalogueOptions {
   bool updateLabel = false;  // only for removable drives
   bool use4Dos = true;
   bool rep4Dos = false;
+  bool scanArchives = true;  // list the members of the volume's archives
+  std::string archiveDirectory = std::string(kDefaultArchiveDirectory);
   GroupSelection groupSelection;
 };
 
@@ -44,8 +47,11 @@ class CataloguingEvents {
   // everything as it was.
   virtual bool ConfirmRecatalog(const Volume& oldVolume, const Volume& newVolume,
                                 const RecatalogDifferences& differences) = 0;
-  // Polled between the steps of a whole run.
+  // Polled between the steps of a whole run and during the archive scan.
   virtual bool CancelRequested() = 0;
+  // The archive scan has answered a cancel request, or ended without one.
+  // Events that keep no request have nothing to clear.
+  virtual void ClearCancelRequest() {}
 };
 
 enum class CatalogueOutcome {
@@ -69,8 +75,9 @@ struct CatalogueResult {
 // The OK of the catalog-disk dialog: puts a scanned volume into the catalog
 // under the typed ID, as a new volume or in place of the one with that ID
 // (keeping what the user entered for it), reads its DESCRIPT.ION files and
-// marks the catalog modified. On success the scan volume has gone into the
-// catalog; otherwise it is left as it was. Tag marks are cleared at the end.
+// marks the catalog modified, then lists its archives when asked to and it
+// has any. On success the scan volume has gone into the catalog; otherwise
+// it is left as it was. Tag marks are cleared at the end.
 CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
                                     const CatalogueOptions& options, CataloguingEvents& events,
                                     CatalogViews& views, platform::Window* owner);

@@ -1,0 +1,57 @@
+#include <ostream>
+#include <string>
+
+#include "catalog/messages/message_numbers.h"
+#include "catalog/messages/show_message.h"
+#include "catalog/volumes/archive_contents.h"
+#include "cli/archive_listing.h"
+#include "cli/catalog_loading.h"
+#include "cli/cli_app.h"
+#include "cli/commands.h"
+#include "platform/shell/message_box.h"
+#include "platform/text/codepage.h"
+#include "scan/archive_contents_reader.h"
+#include "settings/ascii_case.h"
+#include "settings/program_settings.h"
+
+namespace voldex::cli {
+
+namespace {
+
+constexpr std::string_view kUsage = "voldex-cli archives CATALOG VOLUME-ID";
+
+}  // namespace
+
+int RunArchivesCommand(const std::vector<std::string>& arguments, const ProgramSettings& settings,
+                       std::ostream& out, std::ostream& err) {
+  if (arguments.size() != 2) {
+    err << "usage: " << kUsage << "\n";
+    return kExitUsage;
+  }
+  Catalog catalog;
+  if (const int status = LoadCatalogArgument({arguments[0]}, kUsage, err, catalog);
+      status != kExitOk) {
+    return status;
+  }
+  // Volume IDs are held in upper case; the program finds them the same way.
+  if (!FindVolume(catalog, ToUpperAscii(platform::Utf8ToCp1252(arguments[1])))) {
+    err << "voldex-cli: no volume " << arguments[1] << " in "
+        << platform::Cp1252ToUtf8(catalog.path) << "\n";
+    return kExitFailed;
+  }
+  const Volume& volume = *catalog.currentVolume;
+  if (volume.ListingName().empty()) {
+    ShowMessage(nullptr, kMsgArchivesNotCatalogued, platform::kMbIconExclamation, volume.Id());
+    return kExitFailed;
+  }
+  const std::string path = ArchiveContentsPath(settings.archiveDirectory, volume.ListingName());
+  ArchiveContentsReader reader;
+  if (reader.Open(path) != platform::dos::kNoError) {
+    ShowMessage(nullptr, kMsgContentsFileMissing, platform::kMbIconExclamation, path);
+    return kExitFailed;
+  }
+  PrintArchiveContents(reader, out);
+  return kExitOk;
+}
+
+}  // namespace voldex::cli

@@ -1,0 +1,236 @@
+#include "scan/archive_scan.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+#include <vector>
+
+#include "arclist/archive_state.h"
+#include "arclist/view_archive.h"
+#include "catalog/format/text_format.h"
+#include "catalog/messages/message_numbers.h"
+#include "catalog/messages/show_message.h"
+#include "catalog/model/record_layout.h"
+#include "catalog/model/stored_name.h"
+#include "catalog/volumes/archive_contents.h"
+#include "platform/clock/clock.h"
+#include "platform/dos/dos_file.h"
+#include "platform/shell/message_box.h"
+#include "scan/archive_contents_reader.h"
+
+namespace voldex {
+
+namespace {
+
+using arclist::MemberRecord;
+namespace member_field = arclist::member_field;
+using platform::dos::DosFile;
+using platform::dos::kNoError;
+
+constexpr int kFirstDosYear = 1980;
+constexpr int kYearCycle = 5;
+constexpr std::uint32_t kDaysPerYear = 416;  // 13 months of 32 days
+constexpr std::uint32_t kDaysPerMonth = 32;
+constexpr std::uint32_t kSecondsPerDay = 86400;
+constexpr std::uint8_t kArchiveKind = 'A';
+constexpr std::uint8_t kMemberKind = 'F';
+
+// The copy of unchanged listings is written in pieces of a little over 4000
+// bytes through a buffer that could hold four times as much.
+constexpr std::size_t kCopyBufferSize = 16385;
+constexpr std::size_t kCopyWriteThreshold = 4000;
+
+constexpr std::string_view kCancelQuestion =
+    "Click YES to stop, or NO to continue scanning archives";
+constexpr std::string_view kCancelCaption = "Cancel archive scan";
+
+std::uint32_t ListingSeconds(const platform::DateTime& now) {
+  int year = now.year - kFirstDosYear;
+  while (year > kYearCycle) year -= kYearCycle;
+  const std::uint32_t day = static_cast<std::uint32_t>(year) * kDaysPerYear +
+                            static_cast<std::uint32_t>(now.month) * kDaysPerMonth +
+                            static_cast<std::uint32_t>(now.day);
+  return day * kSecondsPerDay +
+         static_cast<std::uint32_t>(now.hour * 3600 + now.minute * 60 + now.second);
+}
+
+std::string ListingNameOf(std::uint32_t seconds) {
+  char name[16];
+  std::snprintf(name, sizeof name, "F%07X", static_cast<unsigned>(seconds));
+  return name;
+}
+
+// Two volumes catalogued within the same second would otherwise share one
+// file, and a recatalogue within a second would truncate the old file it is
+// about to copy from; the next free second's name is taken instead.
+std::string UnusedListingName(std::string_view archiveDirectory) {
+  std::uint32_t seconds = ListingSeconds(platform::Now());
+  std::string name = ListingNameOf(seconds);
+  while (platform::dos::FileExists(ArchiveContentsPath(archiveDirectory, name))) {
+    name = ListingNameOf(++seconds);
+  }
+  return name;
+}
+
+std::string_view RecordName(const MemberRecord& record) {
+  return ReadTextField(record.data() + member_field::kName, member_field::kNameWidth);
+}
+
+// The new file's volume record: the volume ID and nothing else.
+bool WriteVolumeRecord(DosFile& file, std::string_view volumeId) {
+  MemberRecord record{};
+  record[member_field::kKind] = kVolumeKind;
+  WriteTextField(record.data() + member_field::kName, member_field::kNameWidth, volumeId);
+  return file.Write(record.data(), record.size()) == kNoError;
+}
+
+// The stored names of the files marked unchanged. The file list is in
+// stored-name order, so they come sorted.
+class UnchangedArchives {
+ public:
+  explicit UnchangedArchives(const Volume& volume) {
+    for (const FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {
+      if (file->tagged) names_.push_back(file->Name());
+    }
+  }
+  bool Contains(std::string_view storedName) const {
+    return std::binary_search(names_.begin(), names_.end(), storedName);
+  }
+
+ private:
+  std::vector<std::string_view> names_;
+};
+
+class CopyBuffer {
+ public:
+  explicit CopyBuffer(DosFile& file) : file_(file) { bytes_.reserve(kCopyBufferSize); }
+  void Append(const MemberRecord& record) {
+    bytes_.insert(bytes_.end(), record.begin(), record.end());
+    if (bytes_.size() > kCopyWriteThreshold) Flush();
+  }
+  // What cannot be written is lost to the new file only; the catalog stays
+  // as it is.
+  void Flush() {
+    if (!bytes_.empty()) file_.Write(bytes_.data(), bytes_.size());
+    bytes_.clear();
+  }
+
+ private:
+  DosFile& file_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+// Copies the groups of the unchanged archives from the old file into the
+// new one and deletes the old file. False when there is no old file to copy
+// from.
+bool CopyUnchangedListings(std::string_view oldPath, const Volume& volume, DosFile& newFile,
+                           CataloguingEvents& events) {
+  ArchiveContentsReader old;
+  if (old.Open(oldPath) != kNoError) return false;
+  events.Progress("Copying archive contents data from old ACT file...");
+  const UnchangedArchives unchanged(volume);
+  CopyBuffer buffer(newFile);
+  MemberRecord record{};
+  // The old volume record is not copied.
+  bool more = old.Next(record) && old.Next(record);
+  while (more) {
+    if (record[member_field::kKind] != kArchiveKind || !unchanged.Contains(RecordName(record))) {
+      more = old.Next(record);
+      continue;
+    }
+    buffer.Append(record);
+    // The record that ends the group is looked at again.
+    while ((more = old.Next(record)) && record[member_field::kKind] == kMemberKind) {
+      buffer.Append(record);
+    }
+  }
+  old.Close();
+  buffer.Flush();
+  platform::dos::DeleteFile(oldPath);
+  return true;
+}
+
+// The files of the directories 0 to count - 1, directory by directory in
+// number order, each directory's in file-list order: one counting pass
+// instead of a walk of the whole list per directory.
+std::vector<const FileRecord*> FilesByDirectoryNumber(const Volume& volume) {
+  const std::size_t count = static_cast<std::size_t>(std::max(volume.DirectoryCount(), 0));
+  std::vector<std::size_t> next(count + 1, 0);
+  for (const FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {
+    if (file->DirectoryNumber() < count) ++next[file->DirectoryNumber() + 1];
+  }
+  std::partial_sum(next.begin(), next.end(), next.begin());
+  std::vector<const FileRecord*> files(next[count]);
+  for (const FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {
+    if (file->DirectoryNumber() < count) files[next[file->DirectoryNumber()]++] = file;
+  }
+  return files;
+}
+
+std::string ArchivePath(char drive, const FileRecord& file) {
+  std::string path{drive, ':', '\\'};
+  if (file.directory != nullptr && file.directory->Path() != "[root]") {
+    path += file.directory->Path();
+  }
+  return path + DisplayName(file.Name());
+}
+
+bool UserStopsScan(platform::Window* owner) {
+  return platform::MessageBox(owner, kCancelQuestion, kCancelCaption,
+                              platform::kMbYesNo | platform::kMbIconInformation) ==
+         platform::kIdYes;
+}
+
+void ListArchives(const Volume& volume, const ArchiveScanRequest& request,
+                  std::string_view listingPath, bool listEveryArchive, int countToScan,
+                  CataloguingEvents& events, platform::Window* owner) {
+  const std::string count = std::to_string(countToScan);
+  const std::string listing(listingPath);
+  int listed = 0;
+  for (const FileRecord* file : FilesByDirectoryNumber(volume)) {
+    if (IsArchiveFile(file->Name()) && (listEveryArchive || !file->tagged)) {
+      ++listed;
+      const std::string path = ArchivePath(request.drive, *file);
+      events.Progress("Scanning archive " + std::to_string(listed) + "/" + count + "\r" + path);
+      VIEWARCHIVE(path.c_str(), listing.c_str());
+    }
+    if (events.CancelRequested() && UserStopsScan(owner)) return;
+  }
+}
+
+}  // namespace
+
+std::string MakeListingName() {
+  return ListingNameOf(ListingSeconds(platform::Now()));
+}
+
+void ScanArchives(Volume& volume, const ArchiveScanRequest& request, CataloguingEvents& events,
+                  platform::Window* owner) {
+  const std::string name = UnusedListingName(request.archiveDirectory);
+  const std::string path = ArchiveContentsPath(request.archiveDirectory, name);
+  DosFile file;
+  // A file without its volume record would be misread; it is not left behind.
+  if (file.Create(path) != kNoError || !WriteVolumeRecord(file, volume.Id())) {
+    if (file.IsOpen()) {
+      file.Close();
+      platform::dos::DeleteFile(path);
+    }
+    ShowMessage(owner, kMsgCannotCreateFile, platform::kMbIconExclamation, path);
+    return;
+  }
+
+  bool oldFileMissing = true;
+  if (request.recatalog && !volume.ListingName().empty()) {
+    oldFileMissing = !CopyUnchangedListings(
+        ArchiveContentsPath(request.archiveDirectory, volume.ListingName()), volume, file, events);
+  }
+  file.Close();
+
+  const int countToScan = request.countToScan + (oldFileMissing ? request.countUnchanged : 0);
+  ListArchives(volume, request, path, oldFileMissing, countToScan, events, owner);
+  events.ClearCancelRequest();
+  volume.SetListingName(name);
+}
+
+}  // namespace voldex
