@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "arclist/archive_state.h"
+#include "tests/arclist/archive_fixtures.h"
+
+namespace voldex::test {
+namespace {
+
+using arclist::ArchiveState;
+using arclist::kMemberRecordSize;
+
+// Lets a write run into a file size limit and fail part-way, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+class ListingWriterTest : public ::testing::Test {
+ protected:
+  ListingWriterTest() : state_(none_, 0) {
+    state_.AddMember("docs/README.TXT", 0x5264, 0x28C3, 1000, 400);
+    state_.AddMember("IO.C", 0x5301, 0x0001, 20, 20);
+    state_.AddMember("MAKEFILE", 0x4000, 0x0002, 3, 3);
+  }
+
+  bool Write(std::string_view listingName, std::string_view archivePath = "C:\\DISK\\TOOLS.ZIP") {
+    return arclist::WriteListing(state_, archivePath, workspace_.DosPath(listingName));
+  }
+
+  static std::string VolumeRecord() {
+    std::string record(kMemberRecordSize, '\0');
+    record.replace(0, 5, "VDISK");
+    return record;
+  }
+
+  ArchiveWorkspace workspace_;
+  platform::dos::DosFile none_;
+  ArchiveState state_;
+};
+
+TEST_F(ListingWriterTest, CreatesAMissingListingWithTheArchiveRecordFirst) {
+  ASSERT_TRUE(Write("NEW.ACT"));
+  const auto records = DecodeRecords(workspace_.Read("NEW.ACT"));
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(workspace_.Read("NEW.ACT").size(), 4 * kMemberRecordSize);
+
+  const ListedRecord& archive = records[0];
+  EXPECT_EQ(archive.kind, 'A');
+  EXPECT_EQ(archive.name, std::string("TOOLS   ZIP\0", 12));
+  EXPECT_EQ(archive.time, 0);
+  EXPECT_EQ(archive.date, 0x5301);
+  EXPECT_EQ(archive.packedSize, 3u);
+  EXPECT_EQ(archive.originalSize, 1023u);
+
+  EXPECT_EQ(PaddedNames({records.begin() + 1, records.end()}),
+            (std::vector<std::string>{"README  TXT", "IO      C  ", "MAKEFILE   "}));
+  EXPECT_EQ(records[1].kind, 'F');
+  EXPECT_EQ(records[1].packedSize, 400u);
+  EXPECT_EQ(records[3].time, 2);
+}
+
+TEST_F(ListingWriterTest, AppendsAfterWhatIsThere) {
+  workspace_.Write("VOL.ACT", VolumeRecord());
+  ASSERT_TRUE(Write("VOL.ACT", "C:\\DISK\\FIRST.ZIP"));
+  const std::string afterFirst = workspace_.Read("VOL.ACT");
+  ASSERT_TRUE(Write("VOL.ACT", "C:\\DISK\\SECOND.ARJ"));
+
+  const std::string listing = workspace_.Read("VOL.ACT");
+  ASSERT_EQ(listing.size(), 9 * kMemberRecordSize);
+  EXPECT_EQ(listing.substr(0, afterFirst.size()), afterFirst);
+  EXPECT_EQ(listing.substr(0, kMemberRecordSize), VolumeRecord());
+  const auto records = DecodeRecords(listing);
+  EXPECT_EQ(records[1].PaddedName(), "FIRST   ZIP");
+  EXPECT_EQ(records[5].PaddedName(), "SECOND  ARJ");
+  EXPECT_EQ(records[5].kind, 'A');
+}
+
+TEST_F(ListingWriterTest, ContinuesAfterTheLastWholeRecord) {
+  const std::string whole = VolumeRecord() + VolumeRecord();
+  workspace_.Write("CUT.ACT", whole + "partial");
+  ASSERT_TRUE(Write("CUT.ACT"));
+  const std::string listing = workspace_.Read("CUT.ACT");
+  ASSERT_EQ(listing.size(), whole.size() + 4 * kMemberRecordSize);
+  EXPECT_EQ(listing.substr(0, whole.size()), whole);
+  EXPECT_EQ(DecodeRecords(listing)[2].kind, 'A');
+}
+
+TEST_F(ListingWriterTest, TakesTheArchiveNameAfterItsDirectories) {
+  for (const std::string_view path :
+       {"C:\\DISK\\SUB\\TOOLS.ZIP", "TOOLS.ZIP", "C:TOOLS.ZIP", "C:/DISK/TOOLS.ZIP"}) {
+    std::filesystem::remove(workspace_.dir() / "NAME.ACT");
+    ASSERT_TRUE(Write("NAME.ACT", path));
+    EXPECT_EQ(DecodeRecords(workspace_.Read("NAME.ACT"))[0].PaddedName(), "TOOLS   ZIP") << path;
+  }
+}
+
+TEST_F(ListingWriterTest, AListingThatCannotBeOpenedStaysAsItWas) {
+  std::filesystem::create_directory(workspace_.dir() / "ADIR.ACT");
+  EXPECT_FALSE(Write("ADIR.ACT"));
+  EXPECT_TRUE(std::filesystem::is_directory(workspace_.dir() / "ADIR.ACT"));
+
+  EXPECT_FALSE(Write("MISSING\\NEW.ACT"));
+  EXPECT_FALSE(std::filesystem::exists(workspace_.dir() / "MISSING"));
+}
+
+TEST_F(ListingWriterTest, AFailedWriteLeavesNoPartialGroup) {
+  const std::string before = VolumeRecord() + "partial";
+  workspace_.Write("FULL.ACT", before);
+  {
+    // Room for the archive record and a little more, not for the members.
+    const FileSizeLimit limit(kMemberRecordSize * 2 + 10);
+    EXPECT_FALSE(Write("FULL.ACT"));
+    EXPECT_FALSE(Write("NEWFULL.ACT"));
+  }
+  EXPECT_EQ(workspace_.Read("FULL.ACT"), before);
+  EXPECT_FALSE(std::filesystem::exists(workspace_.dir() / "NEWFULL.ACT"));
+}
+
+}  // namespace
+}  // namespace voldex::test
