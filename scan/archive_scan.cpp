@@ -63,11 +63,13 @@ std::string ListingNameOf(std::uint32_t seconds) {
 
 // Two volumes catalogued within the same second would otherwise share one
 // file, and a recatalogue within a second would truncate the old file it is
-// about to copy from; the next free second's name is taken instead.
-std::string UnusedListingName(std::string_view archiveDirectory) {
+// about to copy from, then delete the new one as the old; the next free
+// second's name is taken instead.
+std::string UnusedListingName(std::string_view archiveDirectory, std::string_view oldName) {
   std::uint32_t seconds = ListingSeconds(platform::Now());
   std::string name = ListingNameOf(seconds);
-  while (platform::dos::FileExists(ArchiveContentsPath(archiveDirectory, name))) {
+  while (name == oldName ||
+         platform::dos::FileExists(ArchiveContentsPath(archiveDirectory, name))) {
     name = ListingNameOf(++seconds);
   }
   return name;
@@ -207,7 +209,7 @@ std::string MakeListingName() {
 
 void ScanArchives(Volume& volume, const ArchiveScanRequest& request, CataloguingEvents& events,
                   platform::Window* owner) {
-  const std::string name = UnusedListingName(request.archiveDirectory);
+  const std::string name = UnusedListingName(request.archiveDirectory, volume.ListingName());
   const std::string path = ArchiveContentsPath(request.archiveDirectory, name);
   DosFile file;
   // A file without its volume record would be misread; it is not left behind.

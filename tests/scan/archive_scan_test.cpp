@@ -1,0 +1,344 @@
+#include "scan/archive_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalog/volumes/catalog_views.h"
+#include "platform/dos/drive_table.h"
+#include "scan/cataloguing.h"
+#include "scan/scan_volume.h"
+#include "tests/support/catalog_builder.h"
+
+namespace voldex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kRecord = 25;
+constexpr std::string_view kVolumeId = "ARCHIVEDISK";  // 11 characters, stored whole
+// 16 December 2026 10:00:00 gives y = 46 - 9 * 5 = 1, d = 416 + 12 * 32 + 16
+// = 816, t = 816 * 86400 + 36000 = 70,538,400 = 0x43454A0.
+constexpr std::string_view kFirstName = "F43454A0";
+constexpr std::string_view kCopying = "Copying archive contents data from old ACT file...";
+
+struct ListingNameCase {
+  platform::DateTime now;
+  std::string name;
+};
+
+TEST(MakeListingNameTest, CountsSecondsInAFiveYearCycle) {
+  const std::vector<ListingNameCase> cases = {
+      // y = 14 - 5 - 5 = 4, d = 4 * 416 + 3 * 32 + 5 = 1765,
+      // t = 1765 * 86400 + 45015 = 152,541,015 = 0x9179757.
+      {{1994, 3, 5, 12, 30, 15}, "F9179757"},
+      // y = 5 stays, d = 5 * 416 + 32 + 1 = 2113, t = 182,563,200 = 0xAE1B180.
+      {{1985, 1, 1, 0, 0, 0}, "FAE1B180"},
+      {{1990, 1, 1, 0, 0, 0}, "FAE1B180"},
+      // d = 33, t = 2,851,200 = 0x2B8180: six digits, padded to seven.
+      {{1980, 1, 1, 0, 0, 0}, "F02B8180"},
+      {{2026, 12, 16, 10, 0, 0}, std::string(kFirstName)},
+  };
+  for (const ListingNameCase& c : cases) {
+    test::FixedClock clock(c.now);
+    EXPECT_EQ(MakeListingName(), c.name) << c.now.year;
+  }
+}
+
+// One record of an archive contents file, read from its bytes here rather
+// than by the code under test.
+struct ActRecord {
+  char kind;
+  std::string name;
+  std::uint32_t packedSize;
+};
+
+std::vector<ActRecord> ParseAct(const std::string& bytes) {
+  std::vector<ActRecord> records;
+  for (std::size_t at = 0; at + kRecord <= bytes.size(); at += kRecord) {
+    const std::string name = bytes.substr(at + 1, 12);
+    const auto byte = [&](std::size_t offset) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + offset]));
+    };
+    records.push_back({bytes[at], name.substr(0, name.find('\0')),
+                       byte(17) | byte(18) << 8 | byte(19) << 16 | byte(20) << 24});
+  }
+  return records;
+}
+
+std::vector<std::string> ArchiveNames(const std::string& bytes) {
+  std::vector<std::string> names;
+  for (const ActRecord& record : ParseAct(bytes)) {
+    if (record.kind == 'A') names.push_back(record.name);
+  }
+  return names;
+}
+
+// The bytes of every group whose archive record has this name, in file order.
+std::string GroupsNamed(const std::string& bytes, std::string_view name) {
+  std::string groups;
+  bool inGroup = false;
+  for (std::size_t at = 0; at + kRecord <= bytes.size(); at += kRecord) {
+    const std::string record = bytes.substr(at, kRecord);
+    if (record[0] != 'F') inGroup = record[0] == 'A' && record.substr(1, name.size()) == name;
+    if (inGroup) groups += record;
+  }
+  return groups;
+}
+
+std::string VolumeRecord(std::string_view id) {
+  std::string record(kRecord, '\0');
+  record[0] = 'V';
+  record.replace(1, id.size(), id);
+  return record;
+}
+
+class ScriptedEvents : public CataloguingEvents {
+ public:
+  void Progress(std::string_view text) override { progress.emplace_back(text); }
+  bool ConfirmRecatalog(const Volume&, const Volume&, const RecatalogDifferences&) override {
+    return true;
+  }
+  bool CancelRequested() override { return cancel; }
+  void ClearCancelRequest() override { ++cleared; }
+
+  bool Showed(std::string_view text) const {
+    return std::find(progress.begin(), progress.end(), text) != progress.end();
+  }
+  int ScanProgressCount() const {
+    return static_cast<int>(std::count_if(progress.begin(), progress.end(), [](const auto& text) {
+      return text.starts_with("Scanning archive ");
+    }));
+  }
+
+  bool cancel = false;
+  int cleared = 0;
+  std::vector<std::string> progress;
+};
+
+// A disk pinned to D: (so that the archive library, which finds the drive
+// letters on its own, reads it too), archive contents files in C:\ARCS, and
+// ZIP archives made by the zip tool.
+class ArchiveScanTest : public ::testing::Test {
+ protected:
+  ArchiveScanTest() {
+    fs::create_directories(home_.DriveC() / "arcs");
+    fs::create_directories(home_.home() / "dosdevices");
+    fs::create_directory_symlink(disk_.path(), home_.home() / "dosdevices" / "d:");
+    platform::dos::Drives().Refresh();
+    options_.archiveDirectory = "C:\\ARCS";
+    options_.confirmRecatalog = false;
+    options_.volumeIdText = kVolumeId;
+  }
+
+  // Zips the members (name and content each) into the disk's archive at
+  // relative; the archive is made anew.
+  void Zip(const std::string& relative, const std::vector<std::string>& members) {
+    const test::TempDir staging;
+    std::string names;
+    for (const std::string& member : members) {
+      staging.WriteFile(member, "content of " + member);
+      names += " " + member;
+    }
+    const fs::path archive = disk_.path() / relative;
+    fs::create_directories(archive.parent_path());
+    fs::remove(archive);
+    const std::string command =
+        "cd '" + staging.path().string() + "' && zip -q -X '" + archive.string() + "'" + names;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+
+  CatalogueResult Catalogue() {
+    return CatalogueDrive(catalog_, 'D', options_, events_, views_, nullptr);
+  }
+  fs::path ActPath(std::string_view listingName) const {
+    return home_.DriveC() / "arcs" / (std::string(listingName) + ".ACT");
+  }
+  std::string Act(std::string_view listingName) const {
+    return test::ReadHostFile(ActPath(listingName));
+  }
+
+  test::ScopedVoldexHome home_;
+  test::FixedClock clock_{{2026, 12, 16, 10, 0, 0}};
+  test::ScriptedMessageBox boxes_;
+  test::TempDir disk_;
+  Catalog catalog_;
+  CatalogueOptions options_;
+  ScriptedEvents events_;
+  NoCatalogViews views_;
+};
+
+TEST_F(ArchiveScanTest, NewVolumeListsArchivesByDirectoryNumberThenName) {
+  Zip("C.ZIP", {"c1.txt"});
+  Zip("B.ZIP", {"b1.txt", "b2.txt"});
+  Zip("SUB/A0.ZIP", {"a1.txt"});
+  disk_.WriteFile("SUB/NOTES.TXT", "not an archive");
+
+  const CatalogueResult result = Catalogue();
+  ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+  EXPECT_EQ(result.volume->ListingName(), kFirstName);
+  const std::string act = Act(kFirstName);
+  EXPECT_EQ(act.substr(0, kRecord), VolumeRecord(kVolumeId));
+  EXPECT_EQ(ArchiveNames(act),
+            (std::vector<std::string>{"B       ZIP", "C       ZIP", "A0      ZIP"}));
+  const std::vector<ActRecord> records = ParseAct(act);
+  ASSERT_EQ(records.size(), 8u);  // V, A F F, A F, A F
+  EXPECT_EQ(records[1].packedSize, 2u);
+  EXPECT_EQ(records[2].name, "b1      txt");
+  EXPECT_FALSE(events_.Showed(kCopying));
+  EXPECT_TRUE(events_.Showed("Scanning archive 1/3\rD:\\B.ZIP"));
+  EXPECT_TRUE(events_.Showed("Scanning archive 3/3\rD:\\SUB\\A0.ZIP"));
+  EXPECT_EQ(events_.cleared, 1);
+  EXPECT_TRUE(boxes_.shown().empty());
+}
+
+TEST_F(ArchiveScanTest, NothingIsListedWhenSwitchedOffOrWithoutArchives) {
+  struct Case {
+    bool scanArchives;
+    bool withArchive;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    Catalog catalog;
+    fs::remove_all(disk_.path() / "X.ZIP");
+    if (c.withArchive) Zip("X.ZIP", {"x.txt"});
+    disk_.WriteFile("README.TXT", "text");
+    options_.scanArchives = c.scanArchives;
+    const CatalogueResult result = CatalogueDrive(catalog, 'D', options_, events_, views_, nullptr);
+    ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+    EXPECT_EQ(result.volume->ListingName(), "");
+    EXPECT_TRUE(fs::is_empty(home_.DriveC() / "arcs")) << c.scanArchives;
+  }
+}
+
+TEST_F(ArchiveScanTest, RecatalogueCopiesUnchangedGroupsAndListsChangedArchives) {
+  Zip("CHANGE.ZIP", {"d.txt"});
+  Zip("KEEP.ZIP", {"a.txt", "b.txt"});
+  // More than one 15000-byte block of records, so the copy crosses blocks.
+  std::vector<std::string> many;
+  for (int i = 0; i < 700; ++i) many.push_back("m" + std::to_string(i) + ".txt");
+  Zip("SUB/KEEP.ZIP", many);
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+
+  // Marks the old members so that a copy can be told from a new listing.
+  std::string old = Act(kFirstName);
+  for (std::size_t at = kRecord; at < old.size(); at += kRecord) {
+    if (old[at] == 'F') old.replace(at + 17, 4, "\x7F\x7F\x7F\x7F");
+  }
+  test::WriteHostFile(ActPath(kFirstName), old);
+  Zip("CHANGE.ZIP", {"d.txt", "e.txt"});
+  events_.progress.clear();
+
+  const CatalogueResult result = Catalogue();
+  ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+  ASSERT_TRUE(result.recatalogued);
+  EXPECT_EQ(result.archivesToScan, 1);
+  EXPECT_EQ(result.archivesUnchanged, 2);
+  // The old file still existed when the name was made: the next second's.
+  EXPECT_EQ(result.volume->ListingName(), "F43454A1");
+  EXPECT_FALSE(fs::exists(ActPath(kFirstName)));
+
+  const std::string act = Act("F43454A1");
+  const std::string copied = GroupsNamed(old, "KEEP    ZIP");
+  ASSERT_EQ(copied.size(), (1 + 2 + 1 + 700) * kRecord);
+  EXPECT_EQ(act.substr(0, kRecord), VolumeRecord(kVolumeId));
+  EXPECT_EQ(act.substr(kRecord, copied.size()), copied);
+  const std::vector<ActRecord> relisted = ParseAct(act.substr(kRecord + copied.size()));
+  ASSERT_EQ(relisted.size(), 3u);
+  EXPECT_EQ(relisted[0].name, "CHANGE  ZIP");
+  EXPECT_EQ(relisted[0].packedSize, 2u);
+  EXPECT_NE(relisted[1].packedSize, 0x7F7F7F7Fu);
+  EXPECT_TRUE(events_.Showed(kCopying));
+  EXPECT_EQ(events_.ScanProgressCount(), 1);
+  EXPECT_TRUE(events_.Showed("Scanning archive 1/1\rD:\\CHANGE.ZIP"));
+  for (const FileRecord* file = result.volume->firstFile; file; file = file->next) {
+    EXPECT_FALSE(file->tagged);
+  }
+}
+
+TEST_F(ArchiveScanTest, WithoutTheOldFileEveryArchiveIsListed) {
+  Zip("ONE.ZIP", {"1.txt"});
+  Zip("TWO.ZIP", {"2.txt"});
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  fs::remove(ActPath(kFirstName));
+  events_.progress.clear();
+
+  const CatalogueResult result = Catalogue();
+  ASSERT_TRUE(result.recatalogued);
+  EXPECT_EQ(result.archivesUnchanged, 2);
+  // The old name is not taken again even though its file is gone.
+  EXPECT_EQ(result.volume->ListingName(), "F43454A1");
+  EXPECT_EQ(ArchiveNames(Act("F43454A1")),
+            (std::vector<std::string>{"ONE     ZIP", "TWO     ZIP"}));
+  EXPECT_FALSE(events_.Showed(kCopying));
+  EXPECT_TRUE(events_.Showed("Scanning archive 1/2\rD:\\ONE.ZIP"));
+  EXPECT_TRUE(events_.Showed("Scanning archive 2/2\rD:\\TWO.ZIP"));
+}
+
+TEST_F(ArchiveScanTest, AFileThatCannotBeMadeStopsTheScanAndKeepsTheOldListing) {
+  Zip("ONE.ZIP", {"1.txt"});
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  const std::string old = Act(kFirstName);
+  Zip("ONE.ZIP", {"1.txt", "2.txt"});
+  options_.archiveDirectory = "C:\\MISSING\\";
+  events_.progress.clear();
+
+  const CatalogueResult result = Catalogue();
+  ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+  EXPECT_EQ(result.volume->ListingName(), kFirstName);
+  EXPECT_EQ(Act(kFirstName), old);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text, "Unable to create file C:\\MISSING\\F43454A1.ACT !");
+  EXPECT_EQ(boxes_.shown()[0].caption, "Archive-scan aborted");
+  EXPECT_EQ(boxes_.shown()[0].flags, platform::kMbIconExclamation);
+  EXPECT_EQ(events_.ScanProgressCount(), 0);
+  EXPECT_FALSE(fs::exists(home_.DriveC() / "MISSING"));
+}
+
+TEST_F(ArchiveScanTest, ACancelRequestIsAskedAfterEveryFileUntilYes) {
+  struct Case {
+    std::vector<int> answers;
+    std::vector<std::string> listed;
+    std::size_t questions;
+  };
+  const std::vector<Case> cases = {
+      {{platform::kIdYes}, {"A       ZIP"}, 1},
+      {{platform::kIdNo, platform::kIdYes}, {"A       ZIP", "B       ZIP"}, 2},
+      // The question comes after a file that is no archive too.
+      {{platform::kIdNo, platform::kIdNo, platform::kIdNo}, {"A       ZIP", "B       ZIP"}, 3},
+  };
+  Zip("A.ZIP", {"a.txt"});
+  Zip("B.ZIP", {"b.txt"});
+  disk_.WriteFile("C.TXT", "not an archive");
+  events_.cancel = true;
+  for (const Case& c : cases) {
+    test::ScriptedMessageBox boxes;
+    for (const int answer : c.answers) boxes.Answer(answer);
+    ScanVolume scan;
+    ASSERT_EQ(PrepareScanVolume('D', scan, nullptr), 0);
+    ASSERT_EQ(ScanDirectories(scan, {}), 0);
+    Catalog catalog;
+    events_.cleared = 0;
+
+    const CatalogueResult result =
+        CatalogueScanVolume(catalog, scan, options_, events_, views_, nullptr);
+    ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+    const std::string name(result.volume->ListingName());
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(ArchiveNames(Act(name)), c.listed);
+    EXPECT_EQ(events_.cleared, 1);
+    ASSERT_EQ(boxes.shown().size(), c.questions);
+    for (const test::ShownMessage& shown : boxes.shown()) {
+      EXPECT_EQ(shown.text, "Click YES to stop, or NO to continue scanning archives");
+      EXPECT_EQ(shown.caption, "Cancel archive scan");
+      EXPECT_EQ(shown.flags, 0x44u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace voldex
