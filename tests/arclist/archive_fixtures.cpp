@@ -293,9 +293,22 @@ std::string ArchiveWorkspace::Read(std::string_view name) const {
   return ReadWholeFile(dir_ / name);
 }
 
+std::vector<std::string> ArchiveWorkspace::WriteSampleFiles() const {
+  std::filesystem::create_directories(dir_ / "docs");
+  Write("a.txt", "hello world\n");
+  Write("b.dat", PseudoRandomBytes(3000, 1));
+  std::string text;
+  for (int line = 0; line < 100; ++line)
+    text += "line " + std::to_string(line) + " of the readme\n";
+  Write("docs/readme.txt", text);
+  Run("touch -d '2021-03-04 05:06:08' a.txt && touch -d '1999-12-31 23:59:58' b.dat && "
+      "touch -d '2010-06-15 12:00:00' docs/readme.txt");
+  return {"a.txt", "b.dat", "docs/readme.txt"};
+}
+
 int ArchiveWorkspace::Run(std::string_view command) const {
-  const std::string line = "cd " + ShellQuoted(dir_.string()) + " && TZ=UTC " +
-                           std::string(command) + " >/dev/null 2>&1";
+  const std::string line = "cd " + ShellQuoted(dir_.string()) + " && export TZ=UTC && { " +
+                           std::string(command) + "; } >/dev/null 2>&1";
   return ExitStatus(std::system(line.c_str()));
 }
 
@@ -341,6 +354,9 @@ ReaderRun RunReader(ArchiveReader reader, const std::string& dosPath) {
 
 ReaderRun RunReaderOn(ArchiveReader reader, const ArchiveWorkspace& workspace,
                       std::string_view bytes) {
+  // A fresh file each time: rewriting one in place makes the filesystem
+  // flush it to disk.
+  std::filesystem::remove(workspace.dir() / "SCRATCH.BIN");
   workspace.Write("SCRATCH.BIN", bytes);
   return RunReader(reader, workspace.DosPath("SCRATCH.BIN"));
 }

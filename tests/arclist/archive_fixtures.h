@@ -66,6 +66,11 @@ class ArchiveWorkspace {
   // Runs a shell command in the work directory, its output discarded;
   // answers its exit status.
   int Run(std::string_view command) const;
+  // Writes three small files with fixed modification times for archiving:
+  // a.txt (text), b.dat (3000 bytes that do not compress) and
+  // docs/readme.txt (text that compresses); answers their names.
+  std::vector<std::string> WriteSampleFiles() const;
+
   // Whether the tool is installed; a missing one fails the test, since
   // tools/install-deps.sh installs them all.
   static bool HasTool(std::string_view tool);
