@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "arclist/archive_state.h"
+#include "platform/bytes/little_endian.h"
+#include "tests/arclist/archive_fixtures.h"
+
+namespace voldex::test {
+namespace {
+
+using arclist::kScanEndOfFile;
+using arclist::kScanOk;
+using arclist::kScanWrongFormat;
+using arclist::ReadArj;
+
+const std::vector<std::string> kSampleNames = {"a       txt", "b       dat", "readme  txt"};
+
+bool Writes(const ReaderRun& run) {
+  return run.scanStatus == kScanOk && run.memberCount > 0;
+}
+
+// The archive with a first extended header of the given bytes (and its CRC)
+// after the main header.
+std::string WithMainExtendedHeader(const std::string& arj, std::string_view extended) {
+  const std::size_t basicSize = platform::ReadU16(reinterpret_cast<const std::uint8_t*>(&arj[2]));
+  const std::size_t extendedSizeAt = 4 + basicSize + 4;
+  std::string size(2, '\0');
+  platform::WriteU16(reinterpret_cast<std::uint8_t*>(size.data()),
+                     static_cast<std::uint16_t>(extended.size()));
+  return arj.substr(0, extendedSizeAt) + size + std::string(extended) + "CRC!" +
+         arj.substr(extendedSizeAt + 2);
+}
+
+class ArjReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ArchiveWorkspace::HasTool("arj"));
+    files_ = workspace_.WriteSampleFiles();
+    // -2d: a DOS archive, with DOS dates and times.
+    ASSERT_EQ(workspace_.Run("arj a -2d -y T.ARJ a.txt b.dat docs/readme.txt"), 0);
+    arj_ = workspace_.Read("T.ARJ");
+  }
+
+  ReaderRun Read(std::string_view bytes) { return RunReaderOn(ReadArj, workspace_, bytes); }
+
+  ArchiveWorkspace workspace_;
+  std::vector<std::string> files_;
+  std::string arj_;
+};
+
+TEST_F(ArjReaderTest, ListsEveryMemberButTheMainHeader) {
+  const ReaderRun run = Read(arj_);
+  EXPECT_EQ(run.scanStatus, kScanOk);
+  ASSERT_EQ(PaddedNames(run.members), kSampleNames);
+  EXPECT_EQ(run.members[0].date, 0x5264);  // 2021-03-04
+  EXPECT_EQ(run.members[0].time, 0x28C4);  // 05:06:08
+  EXPECT_EQ(run.members[1].date, 0x279F);
+  EXPECT_EQ(run.members[1].time, 0xBF7D);
+  EXPECT_EQ(run.members[1].originalSize, 3000u);
+  EXPECT_EQ(run.members[2].originalSize, std::filesystem::file_size(workspace_.dir() / files_[2]));
+  EXPECT_LT(run.members[2].packedSize, run.members[2].originalSize);
+  EXPECT_EQ(run.latestDate, 0x5264);
+
+  ASSERT_EQ(workspace_.Run("arj a -2d -y ONE.ARJ a.txt"), 0);
+  EXPECT_EQ(PaddedNames(Read(workspace_.Read("ONE.ARJ")).members),
+            std::vector<std::string>{"a       txt"});
+}
+
+TEST_F(ArjReaderTest, NamesLoseTheirDirectoryWhicheverTheSeparator) {
+  std::string edited = arj_;
+  edited.replace(edited.find("docs/readme.txt"), 15, "docs\\readme.txt");
+  EXPECT_EQ(PaddedNames(Read(edited).members), kSampleNames);
+}
+
+TEST_F(ArjReaderTest, AUnixArchiveKeepsItsTimestampWordsAsTheyAre) {
+  ASSERT_EQ(workspace_.Run("arj a -y UNIX.ARJ a.txt"), 0);
+  const ReaderRun run = Read(workspace_.Read("UNIX.ARJ"));
+  ASSERT_EQ(run.members.size(), 1u);
+  // 2021-03-04 05:06:08 UTC in seconds since 1970, as ARJ for Unix stores it.
+  EXPECT_EQ(run.members[0].DosDateTime(), 1614834368u);
+}
+
+TEST_F(ArjReaderTest, EveryVolumeOfAMultiVolumeSetIsAnArchiveOfItsOwn) {
+  workspace_.Write("big.bin", PseudoRandomBytes(120000, 3));
+  ASSERT_EQ(workspace_.Run("arj a -2d -v50k -y MV.ARJ big.bin a.txt"), 0);
+  const std::pair<std::string_view, std::vector<std::string>> volumes[] = {
+      {"MV.ARJ", {"big     bin"}},
+      {"MV.A01", {"big     bin"}},
+      {"MV.A02", {"big     bin", "a       txt"}},
+  };
+  std::uint64_t bigTotal = 0;
+  for (const auto& [volume, names] : volumes) {
+    const ReaderRun run = Read(workspace_.Read(volume));
+    EXPECT_EQ(run.scanStatus, kScanOk) << volume;
+    EXPECT_EQ(PaddedNames(run.members), names) << volume;
+    if (!run.members.empty()) bigTotal += run.members[0].originalSize;
+  }
+  // The member split across the volumes is listed in each with its part.
+  EXPECT_EQ(bigTotal, 120000u);
+}
+
+TEST_F(ArjReaderTest, SkipsTheMainHeadersExtendedHeader) {
+  for (const std::string_view extended : {"x", "EXTENDED HEADER OF THE ARCHIVE"}) {
+    const ReaderRun run = Read(WithMainExtendedHeader(arj_, extended));
+    EXPECT_EQ(run.scanStatus, kScanOk) << extended;
+    EXPECT_EQ(PaddedNames(run.members), kSampleNames) << extended;
+  }
+}
+
+TEST_F(ArjReaderTest, AnotherFirstByteIsTheWrongFormat) {
+  for (const char first : {'\x00', '\x61', 'P', '\xEA'}) {
+    std::string bytes = arj_;
+    bytes[0] = first;
+    const ReaderRun run = Read(bytes);
+    EXPECT_EQ(run.scanStatus, kScanWrongFormat) << int(first);
+    EXPECT_TRUE(run.members.empty());
+  }
+  EXPECT_EQ(Read("").scanStatus, kScanWrongFormat);
+}
+
+TEST_F(ArjReaderTest, ANameWithoutItsNulRunsIntoTheEnd) {
+  std::string header = "\x60\xEA\x40";
+  header += '\0';
+  header += '\x1E';                   // first header size 30
+  header += std::string(29, '\x01');  // the rest of the fixed part
+  const std::string endlessName(5000, 'n');
+  // As the main header, and as a member header in place of the end marker.
+  EXPECT_EQ(Read(header + endlessName).scanStatus, kScanEndOfFile);
+  const ReaderRun member = Read(arj_.substr(0, arj_.size() - 4) + header + endlessName);
+  EXPECT_EQ(member.scanStatus, kScanEndOfFile);
+  EXPECT_EQ(member.members.size(), kSampleNames.size());
+}
+
+TEST_F(ArjReaderTest, ACutArchiveListsOnlyWhenCutAtAHeader) {
+  ASSERT_TRUE(ArchiveWorkspace::HasTool("lsar"));
+  const auto lsar = workspace_.Lsar("T.ARJ");
+  ASSERT_TRUE(lsar.has_value());
+  std::vector<std::size_t> dataEnds;
+  for (const LsarMember& member : *lsar) {
+    dataEnds.push_back(member.Number("XADDataOffset") + member.Number("XADCompressedSize"));
+  }
+  ASSERT_EQ(dataEnds.size(), kSampleNames.size());
+  ASSERT_EQ(dataEnds.back() + 4, arj_.size());  // the end marker
+
+  for (std::size_t length = 0; length < arj_.size(); ++length) {
+    // Cut within a header's id, or right after it: zeros read as the end
+    // marker. Anywhere else the walk runs into the end.
+    std::size_t expected = 0;
+    for (std::size_t i = 0; i < dataEnds.size(); ++i) {
+      if (length >= dataEnds[i] && length <= dataEnds[i] + 2) expected = i + 1;
+    }
+    if (length >= dataEnds.back()) expected = kSampleNames.size();
+
+    const ReaderRun run = Read(arj_.substr(0, length));
+    ASSERT_EQ(Writes(run) ? run.members.size() : 0, expected) << "cut at " << length;
+    if (expected > 0) {
+      EXPECT_EQ(PaddedNames(run.members),
+                std::vector<std::string>(kSampleNames.begin(), kSampleNames.begin() + expected));
+    }
+  }
+}
+
+TEST_F(ArjReaderTest, GarbageWritesNothing) {
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    std::string bytes = PseudoRandomBytes(seed * 499, seed);
+    bytes[0] = '\x60';
+    EXPECT_FALSE(Writes(Read(bytes))) << seed;
+  }
+}
+
+}  // namespace
+}  // namespace voldex::test
