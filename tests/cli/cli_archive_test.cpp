@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalog/file/catalog_file.h"
+#include "catalog/model/catalog.h"
+#include "tests/cli/cli_run.h"
+#include "tests/support/catalog_builder.h"
+
+namespace voldex::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The system's temporary directory moved into one of the test's own while
+// it lives, so that what a command leaves there can be seen.
+class ScopedTemporaryDirectory {
+ public:
+  ScopedTemporaryDirectory() {
+    if (const char* saved = std::getenv("TMPDIR")) saved_ = saved;
+    setenv("TMPDIR", dir_.path().c_str(), 1);
+  }
+  ~ScopedTemporaryDirectory() {
+    if (saved_.empty()) {
+      unsetenv("TMPDIR");
+    } else {
+      setenv("TMPDIR", saved_.c_str(), 1);
+    }
+  }
+  bool Empty() const { return fs::is_empty(dir_.path()); }
+
+ private:
+  test::TempDir dir_;
+  std::string saved_;
+};
+
+// A disk pinned to D: holding archives made by zip (members stored, dated
+// 17 May 2020 10:20:30), and a catalog in C:\CATS.
+class CliArchiveTest : public ::testing::Test {
+ protected:
+  CliArchiveTest() {
+    fs::create_directories(home_.DriveC() / "cats");
+    fs::create_directories(home_.home() / "dosdevices");
+    fs::create_directory_symlink(disk_.path(), home_.home() / "dosdevices" / "d:");
+    EXPECT_EQ(RunCommand({"new", catalog_}).status, kExitOk);
+  }
+
+  // Members are given as "name=content"; names may hold a directory.
+  fs::path Zip(const std::string& relative, const std::vector<std::string>& members) const {
+    const test::TempDir staging;
+    std::string names;
+    for (const std::string& member : members) {
+      const std::size_t equals = member.find('=');
+      staging.WriteFile(member.substr(0, equals), member.substr(equals + 1));
+      names += " '" + member.substr(0, equals) + "'";
+    }
+    const fs::path archive = disk_.path() / relative;
+    fs::create_directories(archive.parent_path());
+    const std::string command = "cd '" + staging.path().string() +
+                                "' && touch -d '2020-05-17 10:20:30'" + names +
+                                " && zip -q -X -0 '" + archive.string() + "'" + names;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return archive;
+  }
+
+  CliResult CatalogueDisk(const std::string& id) const {
+    return RunCommand({"catalog", catalog_, "D:", "--id", id, "--replace"});
+  }
+  std::string ListingName(const std::string& id) const {
+    Catalog catalog;
+    catalog.path = "C:\\CATS\\HOME.CAT";
+    EXPECT_EQ(LoadCatalog(catalog), 0);
+    EXPECT_TRUE(FindVolume(catalog, id));
+    return catalog.currentVolume ? std::string(catalog.currentVolume->ListingName()) : "";
+  }
+  fs::path ArchiveDirectory() const { return home_.WindowsDir() / "voldex" / "archives"; }
+
+  test::ScopedVoldexHome home_;
+  test::ScriptedMessageBox boxes_;
+  test::FixedClock clock_{test::kToday};
+  test::TempDir disk_;
+  std::string catalog_ = (home_.DriveC() / "cats" / "HOME.CAT").string();
+};
+
+TEST_F(CliArchiveTest, ListArchivePrintsTheArchiveRecordAndEveryMember) {
+  const ScopedTemporaryDirectory temporary;
+  const fs::path archive = Zip("notes.zip", {"readme.txt=hello", "docs/guide.doc=guide text"});
+
+  const CliResult result = RunCommand({"list-archive", archive.string()});
+  EXPECT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_EQ(result.out,
+            "Archive NOTES   ZIP: 2 members, 15 bytes, latest 17-05-20\n"
+            "Name         Original  Packed  Date      Time\n"
+            "readme  txt         5       5  17-05-20  10:20:30\n"
+            "guide   doc        10      10  17-05-20  10:20:30\n");
+  EXPECT_TRUE(temporary.Empty());
+}
+
+TEST_F(CliArchiveTest, ListArchiveFailsWhenNothingIsListed) {
+  const ScopedTemporaryDirectory temporary;
+  disk_.WriteFile("plain.txt", "no archive");
+  disk_.WriteFile("broken.zip", "PK not really a zip file");
+  for (const std::string name : {"plain.txt", "broken.zip", "missing.zip"}) {
+    const CliResult result = RunCommand({"list-archive", (disk_.path() / name).string()});
+    EXPECT_EQ(result.status, kExitFailed) << name;
+    EXPECT_EQ(result.out, "") << name;
+    EXPECT_NE(result.err.find("nothing listed"), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(RunCommand({"list-archive"}).status, kExitUsage);
+  EXPECT_TRUE(temporary.Empty());
+}
+
+TEST_F(CliArchiveTest, CatalogListsArchivesAndArchivesPrintsThemVolumeByVolume) {
+  Zip("B.ZIP", {"b.txt=bee"});
+  Zip("SUB/A.ZIP", {"a1.txt=a", "a2.txt=aa"});
+  ASSERT_EQ(CatalogueDisk("DISK1").status, kExitOk);
+  EXPECT_FALSE(ListingName("DISK1").empty());
+
+  const CliResult result = RunCommand({"archives", catalog_, "disk1"});
+  EXPECT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_EQ(result.out,
+            "Archive B       ZIP: 1 members, 3 bytes, latest 17-05-20\n"
+            "Name         Original  Packed  Date      Time\n"
+            "b       txt         3       3  17-05-20  10:20:30\n"
+            "\n"
+            "Archive A       ZIP: 2 members, 3 bytes, latest 17-05-20\n"
+            "Name         Original  Packed  Date      Time\n"
+            "a1      txt         1       1  17-05-20  10:20:30\n"
+            "a2      txt         2       2  17-05-20  10:20:30\n");
+}
+
+TEST_F(CliArchiveTest, CatalogLeavesArchivesAloneWhenScanArchivesIsOff) {
+  test::WriteHostFile(home_.WindowsDir() / "VOLDEX.INI", "[Options]\r\nScan_Archives=NO\r\n");
+  Zip("B.ZIP", {"b.txt=bee"});
+  ASSERT_EQ(CatalogueDisk("DISK1").status, kExitOk);
+  EXPECT_EQ(ListingName("DISK1"), "");
+  EXPECT_TRUE(fs::is_empty(ArchiveDirectory()));
+}
+
+TEST_F(CliArchiveTest, ArchivesTellsWhyAVolumeHasNoListing) {
+  disk_.WriteFile("README.TXT", "no archives here");
+  ASSERT_EQ(CatalogueDisk("PLAIN").status, kExitOk);
+  Zip("B.ZIP", {"b.txt=bee"});
+  ASSERT_EQ(CatalogueDisk("GONE").status, kExitOk);
+  const std::string listing = ListingName("GONE");
+  ASSERT_FALSE(listing.empty());
+  fs::remove(ArchiveDirectory() / (listing + ".ACT"));
+
+  EXPECT_EQ(RunCommand({"archives", catalog_, "PLAIN"}).status, kExitFailed);
+  EXPECT_EQ(RunCommand({"archives", catalog_, "GONE"}).status, kExitFailed);
+  ASSERT_EQ(boxes_.shown().size(), 2u);
+  EXPECT_EQ(boxes_.shown()[0].text,
+            "The contents of archive-files on volume PLAIN have not been cataloged");
+  EXPECT_EQ(boxes_.shown()[0].caption, "Archives-contents not available");
+  EXPECT_EQ(boxes_.shown()[1].text,
+            "Archive-contents should be in file c:\\windows\\voldex\\archives\\" + listing +
+                ".ACT, but this file cannot be found ");
+  EXPECT_EQ(boxes_.shown()[1].caption, "Archive-contents not available");
+
+  const CliResult unknown = RunCommand({"archives", catalog_, "NOSUCH"});
+  EXPECT_EQ(unknown.status, kExitFailed);
+  EXPECT_NE(unknown.err.find("no volume NOSUCH"), std::string::npos) << unknown.err;
+  EXPECT_EQ(RunCommand({"archives", catalog_}).status, kExitUsage);
+}
+
+}  // namespace
+}  // namespace voldex::cli
