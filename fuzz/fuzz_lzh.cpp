@@ -1,0 +1,6 @@
+#include "fuzz/reader_fuzzer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  voldex::fuzz::FuzzReader(voldex::arclist::ReadLzh, data, size);
+  return 0;
+}
