@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -272,6 +273,31 @@ std::string PseudoRandomBytes(std::size_t count, std::uint32_t seed) {
     byte = static_cast<char>(state >> 24);
   }
   return bytes;
+}
+
+std::string ExtractorStub(std::size_t size) {
+  std::string stub = PseudoRandomBytes(size, 99);
+  std::replace(stub.begin(), stub.end(), 'P', 'Q');
+  return stub;
+}
+
+std::string ReplaceAll(std::string bytes, std::string_view from, std::string_view to) {
+  for (std::size_t at = bytes.find(from); at != std::string::npos;
+       at = bytes.find(from, at + to.size())) {
+    bytes.replace(at, from.size(), to);
+  }
+  return bytes;
+}
+
+std::string WithMainExtendedHeader(const std::string& arj, std::string_view extended) {
+  // id (2) | basic header size (2) | basic header | CRC (4) | extended size (2)
+  const std::size_t basicSize = platform::ReadU16(reinterpret_cast<const std::uint8_t*>(&arj[2]));
+  const std::size_t extendedSizeAt = 4 + basicSize + 4;
+  std::string size(2, '\0');
+  platform::WriteU16(reinterpret_cast<std::uint8_t*>(size.data()),
+                     static_cast<std::uint16_t>(extended.size()));
+  return arj.substr(0, extendedSizeAt) + size + std::string(extended) + "CRC!" +
+         arj.substr(extendedSizeAt + 2);
 }
 
 ArchiveWorkspace::ArchiveWorkspace() : dir_(home_.DriveC() / "WORK") {

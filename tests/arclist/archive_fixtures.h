@@ -51,6 +51,14 @@ struct LsarMember {
 // large.
 std::string PseudoRandomBytes(std::size_t count, std::uint32_t seed);
 
+// Bytes that hold no "PK", as a self-extractor program in front of an archive.
+std::string ExtractorStub(std::size_t size);
+// The bytes with every occurrence of from (of the same length as to) replaced.
+std::string ReplaceAll(std::string bytes, std::string_view from, std::string_view to);
+// An ARJ archive with a first extended header of these bytes, and its CRC,
+// after the main header.
+std::string WithMainExtendedHeader(const std::string& arj, std::string_view extended);
+
 // An archive work directory on drive C: of a temporary Voldex home, which
 // both this program and VOLDEXAR.DLL resolve, with the archive tools run
 // inside it (in UTC, so that the DOS times they store are predictable).

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "arclist/archive_state.h"
-#include "platform/bytes/little_endian.h"
 #include "tests/arclist/archive_fixtures.h"
 
 namespace voldex::test {
@@ -18,18 +17,6 @@ const std::vector<std::string> kSampleNames = {"a       txt", "b       dat", "re
 
 bool Writes(const ReaderRun& run) {
   return run.scanStatus == kScanOk && run.memberCount > 0;
-}
-
-// The archive with a first extended header of the given bytes (and its CRC)
-// after the main header.
-std::string WithMainExtendedHeader(const std::string& arj, std::string_view extended) {
-  const std::size_t basicSize = platform::ReadU16(reinterpret_cast<const std::uint8_t*>(&arj[2]));
-  const std::size_t extendedSizeAt = 4 + basicSize + 4;
-  std::string size(2, '\0');
-  platform::WriteU16(reinterpret_cast<std::uint8_t*>(size.data()),
-                     static_cast<std::uint16_t>(extended.size()));
-  return arj.substr(0, extendedSizeAt) + size + std::string(extended) + "CRC!" +
-         arj.substr(extendedSizeAt + 2);
 }
 
 class ArjReaderTest : public ::testing::Test {

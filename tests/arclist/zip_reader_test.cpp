@@ -15,13 +15,6 @@ using arclist::ReadZip;
 
 const std::vector<std::string> kSampleNames = {"a       txt", "b       dat", "readme  txt"};
 
-// Bytes that hold no "PK", as a self-extractor program in front of an archive.
-std::string ExtractorStub(std::size_t size) {
-  std::string stub = PseudoRandomBytes(size, 99);
-  std::replace(stub.begin(), stub.end(), 'P', 'Q');
-  return stub;
-}
-
 // Whether VIEWARCHIVE writes the listing after this run.
 bool Writes(const ReaderRun& run) {
   const bool forgiven = run.startFound && run.scanStatus == kScanEndOfFile;
@@ -67,11 +60,7 @@ TEST_F(ZipReaderTest, WalksTheLocalHeadersUpToTheCentralDirectory) {
 
 TEST_F(ZipReaderTest, NamesLoseTheirDirectoryWhicheverTheSeparator) {
   for (const std::string_view stored : {"docs/readme.txt", "docs\\readme.txt"}) {
-    std::string edited = zip_;
-    for (std::size_t at = edited.find("docs/readme.txt"); at != std::string::npos;
-         at = edited.find("docs/readme.txt", at + 1)) {
-      edited.replace(at, stored.size(), stored);
-    }
+    const std::string edited = ReplaceAll(zip_, "docs/readme.txt", stored);
     EXPECT_EQ(PaddedNames(Read(edited).members), kSampleNames) << stored;
   }
 }
