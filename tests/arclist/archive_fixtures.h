@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "arclist/archive_state.h"
 #include "tests/support/test_environment.h"
 
@@ -115,5 +117,37 @@ ReaderRun RunReaderOn(ArchiveReader reader, const ArchiveWorkspace& workspace,
 
 // The member names of records, as 11-character name fields.
 std::vector<std::string> PaddedNames(const std::vector<ListedRecord>& records);
+
+// The name fields of the sample files, in the order they are archived.
+inline const std::vector<std::string> kSamplePaddedNames = {"a       txt", "b       dat",
+                                                            "readme  txt"};
+
+// The sample files archived by a real tool, and the reader of that format.
+class SampleArchiveTest : public ::testing::Test {
+ protected:
+  // command makes the archive named archiveName from the sample files.
+  SampleArchiveTest(std::string_view tool, std::string_view command, std::string_view archiveName,
+                    ArchiveReader reader)
+      : tool_(tool), command_(command), archiveName_(archiveName), reader_(reader) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(ArchiveWorkspace::HasTool(tool_));
+    files_ = workspace_.WriteSampleFiles();
+    ASSERT_EQ(workspace_.Run(command_), 0) << command_;
+    archive_ = workspace_.Read(archiveName_);
+  }
+
+  ReaderRun Read(std::string_view bytes) const { return RunReaderOn(reader_, workspace_, bytes); }
+
+  ArchiveWorkspace workspace_;
+  std::vector<std::string> files_;
+  std::string archive_;  // its bytes
+
+ private:
+  std::string tool_;
+  std::string command_;
+  std::string archiveName_;
+  ArchiveReader reader_;
+};
 
 }  // namespace voldex::test

@@ -13,33 +13,22 @@ using arclist::kScanOk;
 using arclist::kScanWrongFormat;
 using arclist::ReadArj;
 
-const std::vector<std::string> kSampleNames = {"a       txt", "b       dat", "readme  txt"};
-
 bool Writes(const ReaderRun& run) {
   return run.scanStatus == kScanOk && run.memberCount > 0;
 }
 
-class ArjReaderTest : public ::testing::Test {
+class ArjReaderTest : public SampleArchiveTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(ArchiveWorkspace::HasTool("arj"));
-    files_ = workspace_.WriteSampleFiles();
-    // -2d: a DOS archive, with DOS dates and times.
-    ASSERT_EQ(workspace_.Run("arj a -2d -y T.ARJ a.txt b.dat docs/readme.txt"), 0);
-    arj_ = workspace_.Read("T.ARJ");
-  }
-
-  ReaderRun Read(std::string_view bytes) { return RunReaderOn(ReadArj, workspace_, bytes); }
-
-  ArchiveWorkspace workspace_;
-  std::vector<std::string> files_;
-  std::string arj_;
+  // -2d: a DOS archive, with DOS dates and times.
+  ArjReaderTest()
+      : SampleArchiveTest("arj", "arj a -2d -y T.ARJ a.txt b.dat docs/readme.txt", "T.ARJ",
+                          ReadArj) {}
 };
 
 TEST_F(ArjReaderTest, ListsEveryMemberButTheMainHeader) {
-  const ReaderRun run = Read(arj_);
+  const ReaderRun run = Read(archive_);
   EXPECT_EQ(run.scanStatus, kScanOk);
-  ASSERT_EQ(PaddedNames(run.members), kSampleNames);
+  ASSERT_EQ(PaddedNames(run.members), kSamplePaddedNames);
   EXPECT_EQ(run.members[0].date, 0x5264);  // 2021-03-04
   EXPECT_EQ(run.members[0].time, 0x28C4);  // 05:06:08
   EXPECT_EQ(run.members[1].date, 0x279F);
@@ -55,9 +44,9 @@ TEST_F(ArjReaderTest, ListsEveryMemberButTheMainHeader) {
 }
 
 TEST_F(ArjReaderTest, NamesLoseTheirDirectoryWhicheverTheSeparator) {
-  std::string edited = arj_;
+  std::string edited = archive_;
   edited.replace(edited.find("docs/readme.txt"), 15, "docs\\readme.txt");
-  EXPECT_EQ(PaddedNames(Read(edited).members), kSampleNames);
+  EXPECT_EQ(PaddedNames(Read(edited).members), kSamplePaddedNames);
 }
 
 TEST_F(ArjReaderTest, AUnixArchiveKeepsItsTimestampWordsAsTheyAre) {
@@ -89,15 +78,15 @@ TEST_F(ArjReaderTest, EveryVolumeOfAMultiVolumeSetIsAnArchiveOfItsOwn) {
 
 TEST_F(ArjReaderTest, SkipsTheMainHeadersExtendedHeader) {
   for (const std::string_view extended : {"x", "EXTENDED HEADER OF THE ARCHIVE"}) {
-    const ReaderRun run = Read(WithMainExtendedHeader(arj_, extended));
+    const ReaderRun run = Read(WithMainExtendedHeader(archive_, extended));
     EXPECT_EQ(run.scanStatus, kScanOk) << extended;
-    EXPECT_EQ(PaddedNames(run.members), kSampleNames) << extended;
+    EXPECT_EQ(PaddedNames(run.members), kSamplePaddedNames) << extended;
   }
 }
 
 TEST_F(ArjReaderTest, AnotherFirstByteIsTheWrongFormat) {
   for (const char first : {'\x00', '\x61', 'P', '\xEA'}) {
-    std::string bytes = arj_;
+    std::string bytes = archive_;
     bytes[0] = first;
     const ReaderRun run = Read(bytes);
     EXPECT_EQ(run.scanStatus, kScanWrongFormat) << int(first);
@@ -114,9 +103,9 @@ TEST_F(ArjReaderTest, ANameWithoutItsNulRunsIntoTheEnd) {
   const std::string endlessName(5000, 'n');
   // As the main header, and as a member header in place of the end marker.
   EXPECT_EQ(Read(header + endlessName).scanStatus, kScanEndOfFile);
-  const ReaderRun member = Read(arj_.substr(0, arj_.size() - 4) + header + endlessName);
+  const ReaderRun member = Read(archive_.substr(0, archive_.size() - 4) + header + endlessName);
   EXPECT_EQ(member.scanStatus, kScanEndOfFile);
-  EXPECT_EQ(member.members.size(), kSampleNames.size());
+  EXPECT_EQ(member.members.size(), kSamplePaddedNames.size());
 }
 
 TEST_F(ArjReaderTest, ACutArchiveListsOnlyWhenCutAtAHeader) {
@@ -127,23 +116,24 @@ TEST_F(ArjReaderTest, ACutArchiveListsOnlyWhenCutAtAHeader) {
   for (const LsarMember& member : *lsar) {
     dataEnds.push_back(member.Number("XADDataOffset") + member.Number("XADCompressedSize"));
   }
-  ASSERT_EQ(dataEnds.size(), kSampleNames.size());
-  ASSERT_EQ(dataEnds.back() + 4, arj_.size());  // the end marker
+  ASSERT_EQ(dataEnds.size(), kSamplePaddedNames.size());
+  ASSERT_EQ(dataEnds.back() + 4, archive_.size());  // the end marker
 
-  for (std::size_t length = 0; length < arj_.size(); ++length) {
+  for (std::size_t length = 0; length < archive_.size(); ++length) {
     // Cut within a header's id, or right after it: zeros read as the end
     // marker. Anywhere else the walk runs into the end.
     std::size_t expected = 0;
     for (std::size_t i = 0; i < dataEnds.size(); ++i) {
       if (length >= dataEnds[i] && length <= dataEnds[i] + 2) expected = i + 1;
     }
-    if (length >= dataEnds.back()) expected = kSampleNames.size();
+    if (length >= dataEnds.back()) expected = kSamplePaddedNames.size();
 
-    const ReaderRun run = Read(arj_.substr(0, length));
+    const ReaderRun run = Read(archive_.substr(0, length));
     ASSERT_EQ(Writes(run) ? run.members.size() : 0, expected) << "cut at " << length;
     if (expected > 0) {
       EXPECT_EQ(PaddedNames(run.members),
-                std::vector<std::string>(kSampleNames.begin(), kSampleNames.begin() + expected));
+                std::vector<std::string>(kSamplePaddedNames.begin(),
+                                         kSamplePaddedNames.begin() + expected));
     }
   }
 }

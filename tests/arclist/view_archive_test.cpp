@@ -13,8 +13,6 @@
 namespace voldex::test {
 namespace {
 
-const std::vector<std::string> kSampleNames = {"a       txt", "b       dat", "readme  txt"};
-
 std::string VolumeRecord() {
   std::string record(arclist::kMemberRecordSize, '\0');
   record.replace(0, 5, "VDISK");
@@ -55,7 +53,7 @@ TEST_F(ViewArchiveTest, AppendsTheArchiveRecordAndOneRecordPerMember) {
   EXPECT_EQ(archive.originalSize, total);
 
   const std::vector<ListedRecord> members(records.begin() + 1, records.end());
-  EXPECT_EQ(PaddedNames(members), kSampleNames);
+  EXPECT_EQ(PaddedNames(members), kSamplePaddedNames);
   for (const ListedRecord& member : members) EXPECT_EQ(member.kind, 'F');
 }
 
@@ -70,7 +68,7 @@ TEST_F(ViewArchiveTest, ASecondArchiveGoesAfterTheFirst) {
   EXPECT_EQ(records[0].kind, 'V');
   EXPECT_EQ(records[5].name, std::string("T       ARJ\0", 12));
   EXPECT_EQ(records[5].packedSize, 3u);
-  EXPECT_EQ(PaddedNames({records.begin() + 6, records.end()}), kSampleNames);
+  EXPECT_EQ(PaddedNames({records.begin() + 6, records.end()}), kSamplePaddedNames);
 }
 
 TEST_F(ViewArchiveTest, ChoosesTheReaderByTheExtension) {

@@ -13,36 +13,25 @@ using arclist::kScanEndOfFile;
 using arclist::kScanOk;
 using arclist::ReadZip;
 
-const std::vector<std::string> kSampleNames = {"a       txt", "b       dat", "readme  txt"};
-
 // Whether VIEWARCHIVE writes the listing after this run.
 bool Writes(const ReaderRun& run) {
   const bool forgiven = run.startFound && run.scanStatus == kScanEndOfFile;
   return (run.scanStatus == kScanOk || forgiven) && run.memberCount > 0;
 }
 
-class ZipReaderTest : public ::testing::Test {
+class ZipReaderTest : public SampleArchiveTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(ArchiveWorkspace::HasTool("zip"));
-    files_ = workspace_.WriteSampleFiles();
-    // b.dat does not compress: stored; the text files are deflated.
-    ASSERT_EQ(workspace_.Run("zip -q -n .dat T.ZIP a.txt b.dat docs/readme.txt"), 0);
-    zip_ = workspace_.Read("T.ZIP");
-  }
-
-  ReaderRun Read(std::string_view bytes) { return RunReaderOn(ReadZip, workspace_, bytes); }
-
-  ArchiveWorkspace workspace_;
-  std::vector<std::string> files_;
-  std::string zip_;
+  // b.dat does not compress: stored; the text files are deflated.
+  ZipReaderTest()
+      : SampleArchiveTest("zip", "zip -q -n .dat T.ZIP a.txt b.dat docs/readme.txt", "T.ZIP",
+                          ReadZip) {}
 };
 
 TEST_F(ZipReaderTest, WalksTheLocalHeadersUpToTheCentralDirectory) {
-  const ReaderRun run = Read(zip_);
+  const ReaderRun run = Read(archive_);
   EXPECT_EQ(run.scanStatus, kScanOk);
   EXPECT_FALSE(run.startFound);
-  EXPECT_EQ(PaddedNames(run.members), kSampleNames);
+  EXPECT_EQ(PaddedNames(run.members), kSamplePaddedNames);
 
   const ListedRecord& stored = run.members[1];
   EXPECT_EQ(stored.originalSize, 3000u);
@@ -60,8 +49,8 @@ TEST_F(ZipReaderTest, WalksTheLocalHeadersUpToTheCentralDirectory) {
 
 TEST_F(ZipReaderTest, NamesLoseTheirDirectoryWhicheverTheSeparator) {
   for (const std::string_view stored : {"docs/readme.txt", "docs\\readme.txt"}) {
-    const std::string edited = ReplaceAll(zip_, "docs/readme.txt", stored);
-    EXPECT_EQ(PaddedNames(Read(edited).members), kSampleNames) << stored;
+    const std::string edited = ReplaceAll(archive_, "docs/readme.txt", stored);
+    EXPECT_EQ(PaddedNames(Read(edited).members), kSamplePaddedNames) << stored;
   }
 }
 
@@ -72,20 +61,20 @@ TEST_F(ZipReaderTest, FindsTheFirstHeaderBehindAnExtractorStub) {
        {std::size_t{1}, std::size_t{3}, std::size_t{4097}, std::size_t{32765}, std::size_t{32766},
         std::size_t{32767}, std::size_t{32768}, std::size_t{32769}, std::size_t{65533},
         std::size_t{70000}}) {
-    const ReaderRun run = Read(ExtractorStub(stubSize) + zip_);
+    const ReaderRun run = Read(ExtractorStub(stubSize) + archive_);
     EXPECT_TRUE(run.startFound) << stubSize;
     EXPECT_EQ(run.scanStatus, kScanOk) << stubSize;
-    EXPECT_EQ(PaddedNames(run.members), kSampleNames) << stubSize;
+    EXPECT_EQ(PaddedNames(run.members), kSamplePaddedNames) << stubSize;
   }
 }
 
 TEST_F(ZipReaderTest, TheFirstSignatureWinsEvenInsideTheStub) {
   // An empty local header whose next header is the archive's first.
   const std::string fakeHeader = std::string("PK\x03\x04", 4) + std::string(26, '\0');
-  const ReaderRun run = Read(ExtractorStub(10) + fakeHeader + zip_);
+  const ReaderRun run = Read(ExtractorStub(10) + fakeHeader + archive_);
   EXPECT_TRUE(run.startFound);
   std::vector<std::string> expected = {std::string(11, ' ')};
-  expected.insert(expected.end(), kSampleNames.begin(), kSampleNames.end());
+  expected.insert(expected.end(), kSamplePaddedNames.begin(), kSamplePaddedNames.end());
   EXPECT_EQ(PaddedNames(run.members), expected);
 }
 
@@ -103,9 +92,9 @@ TEST_F(ZipReaderTest, ASpannedSetsFirstPartListsWhatItHolds) {
   EXPECT_TRUE(Writes(run));
 
   // A marker not followed by a header: the search finds the first one.
-  const ReaderRun searched = Read(std::string("PK\x07\x08", 4) + ExtractorStub(100) + zip_);
+  const ReaderRun searched = Read(std::string("PK\x07\x08", 4) + ExtractorStub(100) + archive_);
   EXPECT_TRUE(searched.startFound);
-  EXPECT_EQ(PaddedNames(searched.members), kSampleNames);
+  EXPECT_EQ(PaddedNames(searched.members), kSamplePaddedNames);
 }
 
 TEST_F(ZipReaderTest, NoLocalHeaderAnywhereWritesNothing) {
@@ -177,34 +166,35 @@ TEST_F(ZipReaderTest, ACutArchiveListsOnlyWhenCutAtAHeader) {
   const std::vector<std::size_t> headers = DataEnds(*lsar);
   const std::size_t centralDirectory = headers.back();
 
-  for (std::size_t length = 0; length < zip_.size(); ++length) {
+  for (std::size_t length = 0; length < archive_.size(); ++length) {
     // A cut within the first four bytes of a header leaves the members
     // before it; a cut anywhere else inside a member lists nothing.
     std::size_t expected = 0;
     for (std::size_t i = 0; i + 1 < headers.size(); ++i) {
       if (length >= headers[i] && length <= headers[i] + 3) expected = i + 1;
     }
-    if (length >= centralDirectory) expected = kSampleNames.size();
+    if (length >= centralDirectory) expected = kSamplePaddedNames.size();
 
-    const ReaderRun run = Read(zip_.substr(0, length));
+    const ReaderRun run = Read(archive_.substr(0, length));
     ASSERT_EQ(Writes(run) ? run.members.size() : 0, expected) << "cut at " << length;
     if (expected > 0) {
       EXPECT_EQ(PaddedNames(run.members),
-                std::vector<std::string>(kSampleNames.begin(), kSampleNames.begin() + expected));
+                std::vector<std::string>(kSamplePaddedNames.begin(),
+                                         kSamplePaddedNames.begin() + expected));
     }
   }
 }
 
 TEST_F(ZipReaderTest, ACutArchiveBehindAStubListsWhatItRead) {
   const std::string stub = ExtractorStub(2000);
-  for (std::size_t length = stub.size() + 34; length < stub.size() + zip_.size(); length += 7) {
-    const ReaderRun run = Read((stub + zip_).substr(0, length));
+  for (std::size_t length = stub.size() + 34; length < stub.size() + archive_.size(); length += 7) {
+    const ReaderRun run = Read((stub + archive_).substr(0, length));
     ASSERT_TRUE(run.startFound) << length;
     ASSERT_TRUE(Writes(run)) << length;
     // The last member's name may be cut itself.
-    ASSERT_LE(run.members.size(), kSampleNames.size());
+    ASSERT_LE(run.members.size(), kSamplePaddedNames.size());
     const std::vector<std::string> names = PaddedNames(run.members);
-    EXPECT_TRUE(std::equal(names.begin(), names.end() - 1, kSampleNames.begin())) << length;
+    EXPECT_TRUE(std::equal(names.begin(), names.end() - 1, kSamplePaddedNames.begin())) << length;
   }
 }
 
