@@ -228,6 +228,38 @@ std::string PaddedMemberName(std::string_view storedName) {
   return std::string(reinterpret_cast<const char*>(record.data() + field::kName), 11);
 }
 
+bool ListingWritten(const ReaderRun& run) {
+  const bool forgiven = run.startFound && run.scanStatus == arclist::kScanEndOfFile;
+  return (run.scanStatus == arclist::kScanOk || forgiven) && run.memberCount > 0;
+}
+
+void SampleArchiveTest::ExpectCutsListOnlyAtHeaders(std::size_t endSlack) const {
+  ASSERT_TRUE(ArchiveWorkspace::HasTool("lsar"));
+  const auto lsar = workspace_.Lsar(archiveName_);
+  ASSERT_TRUE(lsar.has_value());
+  std::vector<std::size_t> dataEnds;
+  for (const LsarMember& member : *lsar) {
+    dataEnds.push_back(member.Number("XADDataOffset") + member.Number("XADCompressedSize"));
+  }
+  ASSERT_EQ(dataEnds.size(), kSamplePaddedNames.size());
+
+  for (std::size_t length = 0; length < archive_.size(); ++length) {
+    std::size_t expected = 0;
+    for (std::size_t i = 0; i < dataEnds.size(); ++i) {
+      if (length >= dataEnds[i] && length <= dataEnds[i] + endSlack) expected = i + 1;
+    }
+    if (length >= dataEnds.back()) expected = dataEnds.size();
+
+    const ReaderRun run = Read(archive_.substr(0, length));
+    ASSERT_EQ(ListingWritten(run) ? run.members.size() : 0, expected) << "cut at " << length;
+    if (expected > 0) {
+      EXPECT_EQ(PaddedNames(run.members),
+                std::vector<std::string>(kSamplePaddedNames.begin(),
+                                         kSamplePaddedNames.begin() + expected));
+    }
+  }
+}
+
 std::vector<std::string> PaddedNames(const std::vector<ListedRecord>& records) {
   std::vector<std::string> names;
   for (const ListedRecord& record : records) names.push_back(record.PaddedName());

@@ -115,6 +115,11 @@ ReaderRun RunReader(ArchiveReader reader, const std::string& dosPath);
 ReaderRun RunReaderOn(ArchiveReader reader, const ArchiveWorkspace& workspace,
                       std::string_view bytes);
 
+// Whether VIEWARCHIVE writes a listing after such a run: a walk that ended
+// normally, or a ZIP found behind a marker or a stub that ran into the end,
+// with members found.
+bool ListingWritten(const ReaderRun& run);
+
 // The member names of records, as 11-character name fields.
 std::vector<std::string> PaddedNames(const std::vector<ListedRecord>& records);
 
@@ -138,6 +143,12 @@ class SampleArchiveTest : public ::testing::Test {
   }
 
   ReaderRun Read(std::string_view bytes) const { return RunReaderOn(reader_, workspace_, bytes); }
+
+  // Cuts the archive at every length. Where lsar says a member's data ends,
+  // the next header starts; a cut up to endSlack bytes into it (whose
+  // missing bytes read as zeros, an end) lists the members before it, a cut
+  // after the last member's data lists them all, any other cut nothing.
+  void ExpectCutsListOnlyAtHeaders(std::size_t endSlack) const;
 
   ArchiveWorkspace workspace_;
   std::vector<std::string> files_;

@@ -13,10 +13,6 @@ using arclist::kScanOk;
 using arclist::kScanWrongFormat;
 using arclist::ReadArj;
 
-bool Writes(const ReaderRun& run) {
-  return run.scanStatus == kScanOk && run.memberCount > 0;
-}
-
 class ArjReaderTest : public SampleArchiveTest {
  protected:
   // -2d: a DOS archive, with DOS dates and times.
@@ -109,40 +105,16 @@ TEST_F(ArjReaderTest, ANameWithoutItsNulRunsIntoTheEnd) {
 }
 
 TEST_F(ArjReaderTest, ACutArchiveListsOnlyWhenCutAtAHeader) {
-  ASSERT_TRUE(ArchiveWorkspace::HasTool("lsar"));
-  const auto lsar = workspace_.Lsar("T.ARJ");
-  ASSERT_TRUE(lsar.has_value());
-  std::vector<std::size_t> dataEnds;
-  for (const LsarMember& member : *lsar) {
-    dataEnds.push_back(member.Number("XADDataOffset") + member.Number("XADCompressedSize"));
-  }
-  ASSERT_EQ(dataEnds.size(), kSamplePaddedNames.size());
-  ASSERT_EQ(dataEnds.back() + 4, archive_.size());  // the end marker
-
-  for (std::size_t length = 0; length < archive_.size(); ++length) {
-    // Cut within a header's id, or right after it: zeros read as the end
-    // marker. Anywhere else the walk runs into the end.
-    std::size_t expected = 0;
-    for (std::size_t i = 0; i < dataEnds.size(); ++i) {
-      if (length >= dataEnds[i] && length <= dataEnds[i] + 2) expected = i + 1;
-    }
-    if (length >= dataEnds.back()) expected = kSamplePaddedNames.size();
-
-    const ReaderRun run = Read(archive_.substr(0, length));
-    ASSERT_EQ(Writes(run) ? run.members.size() : 0, expected) << "cut at " << length;
-    if (expected > 0) {
-      EXPECT_EQ(PaddedNames(run.members),
-                std::vector<std::string>(kSamplePaddedNames.begin(),
-                                         kSamplePaddedNames.begin() + expected));
-    }
-  }
+  // Cut within a header's id, or right after it, the zeros read as the end
+  // marker's basic header size.
+  ExpectCutsListOnlyAtHeaders(2);
 }
 
 TEST_F(ArjReaderTest, GarbageWritesNothing) {
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     std::string bytes = PseudoRandomBytes(seed * 499, seed);
     bytes[0] = '\x60';
-    EXPECT_FALSE(Writes(Read(bytes))) << seed;
+    EXPECT_FALSE(ListingWritten(Read(bytes))) << seed;
   }
 }
 

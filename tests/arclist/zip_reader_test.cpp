@@ -13,12 +13,6 @@ using arclist::kScanEndOfFile;
 using arclist::kScanOk;
 using arclist::ReadZip;
 
-// Whether VIEWARCHIVE writes the listing after this run.
-bool Writes(const ReaderRun& run) {
-  const bool forgiven = run.startFound && run.scanStatus == kScanEndOfFile;
-  return (run.scanStatus == kScanOk || forgiven) && run.memberCount > 0;
-}
-
 class ZipReaderTest : public SampleArchiveTest {
  protected:
   // b.dat does not compress: stored; the text files are deflated.
@@ -89,7 +83,7 @@ TEST_F(ZipReaderTest, ASpannedSetsFirstPartListsWhatItHolds) {
   EXPECT_EQ(run.scanStatus, kScanEndOfFile);
   ASSERT_EQ(PaddedNames(run.members), std::vector<std::string>{"big     bin"});
   EXPECT_EQ(run.members[0].originalSize, 150000u);
-  EXPECT_TRUE(Writes(run));
+  EXPECT_TRUE(ListingWritten(run));
 
   // A marker not followed by a header: the search finds the first one.
   const ReaderRun searched = Read(std::string("PK\x07\x08", 4) + ExtractorStub(100) + archive_);
@@ -109,7 +103,7 @@ TEST_F(ZipReaderTest, NoLocalHeaderAnywhereWritesNothing) {
     const ReaderRun run = Read(bytes);
     EXPECT_EQ(run.scanStatus, kScanEndOfFile) << bytes.size();
     EXPECT_FALSE(run.startFound) << bytes.size();
-    EXPECT_FALSE(Writes(run)) << bytes.size();
+    EXPECT_FALSE(ListingWritten(run)) << bytes.size();
   }
 }
 
@@ -140,49 +134,18 @@ TEST_F(ZipReaderTest, ASizeThatWrapsEndsTheWalk) {
   ASSERT_EQ(workspace_.Run("printf data | zip -q PIPED.ZIP -"), 0);
   const ReaderRun piped = Read(workspace_.Read("PIPED.ZIP"));
   EXPECT_EQ(piped.scanStatus, kScanEndOfFile);
-  EXPECT_FALSE(Writes(piped));
+  EXPECT_FALSE(ListingWritten(piped));
 
   // Behind a stub the member found is kept.
   const ReaderRun found = Read(ExtractorStub(64) + workspace_.Read("PIPED.ZIP"));
   EXPECT_EQ(found.scanStatus, kScanEndOfFile);
   EXPECT_EQ(found.members.size(), 1u);
-  EXPECT_TRUE(Writes(found));
-}
-
-// Where each member's data ends, from lsar: the next local header starts
-// there, and the central directory after the last.
-std::vector<std::size_t> DataEnds(const std::vector<LsarMember>& members) {
-  std::vector<std::size_t> ends;
-  for (const LsarMember& member : members) {
-    ends.push_back(member.Number("XADDataOffset") + member.Number("XADCompressedSize"));
-  }
-  return ends;
+  EXPECT_TRUE(ListingWritten(found));
 }
 
 TEST_F(ZipReaderTest, ACutArchiveListsOnlyWhenCutAtAHeader) {
-  ASSERT_TRUE(ArchiveWorkspace::HasTool("lsar"));
-  const auto lsar = workspace_.Lsar("T.ZIP");
-  ASSERT_TRUE(lsar.has_value());
-  const std::vector<std::size_t> headers = DataEnds(*lsar);
-  const std::size_t centralDirectory = headers.back();
-
-  for (std::size_t length = 0; length < archive_.size(); ++length) {
-    // A cut within the first four bytes of a header leaves the members
-    // before it; a cut anywhere else inside a member lists nothing.
-    std::size_t expected = 0;
-    for (std::size_t i = 0; i + 1 < headers.size(); ++i) {
-      if (length >= headers[i] && length <= headers[i] + 3) expected = i + 1;
-    }
-    if (length >= centralDirectory) expected = kSamplePaddedNames.size();
-
-    const ReaderRun run = Read(archive_.substr(0, length));
-    ASSERT_EQ(Writes(run) ? run.members.size() : 0, expected) << "cut at " << length;
-    if (expected > 0) {
-      EXPECT_EQ(PaddedNames(run.members),
-                std::vector<std::string>(kSamplePaddedNames.begin(),
-                                         kSamplePaddedNames.begin() + expected));
-    }
-  }
+  // Cut within a header's signature the walk ends normally.
+  ExpectCutsListOnlyAtHeaders(3);
 }
 
 TEST_F(ZipReaderTest, ACutArchiveBehindAStubListsWhatItRead) {
@@ -190,7 +153,7 @@ TEST_F(ZipReaderTest, ACutArchiveBehindAStubListsWhatItRead) {
   for (std::size_t length = stub.size() + 34; length < stub.size() + archive_.size(); length += 7) {
     const ReaderRun run = Read((stub + archive_).substr(0, length));
     ASSERT_TRUE(run.startFound) << length;
-    ASSERT_TRUE(Writes(run)) << length;
+    ASSERT_TRUE(ListingWritten(run)) << length;
     // The last member's name may be cut itself.
     ASSERT_LE(run.members.size(), kSamplePaddedNames.size());
     const std::vector<std::string> names = PaddedNames(run.members);
@@ -201,7 +164,7 @@ TEST_F(ZipReaderTest, ACutArchiveBehindAStubListsWhatItRead) {
 TEST_F(ZipReaderTest, GarbageWritesNothing) {
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     const ReaderRun run = Read(PseudoRandomBytes(seed * 997, seed));
-    EXPECT_FALSE(Writes(run)) << seed;
+    EXPECT_FALSE(ListingWritten(run)) << seed;
   }
 }
 
