@@ -28,16 +28,23 @@ std::vector<ListedMember> ListedByLsar(const ArchiveWorkspace& workspace, std::s
   return members;
 }
 
-TEST(ArcPakReaderTest, ListsAnArcArchiveAsLsarDoes) {
-  ArchiveWorkspace workspace;
-  ASSERT_TRUE(ArchiveWorkspace::HasTool("arc"));
-  ASSERT_EQ(workspace.Run("arc a X.ARC" + SampleFileArguments(workspace)), 0);
-  const std::vector<ListedMember> expected = ListedByLsar(workspace, "X.ARC");
-  ASSERT_EQ(expected.size(), 3u);
+class ArcArchiveTest : public SampleArchiveTest {
+ protected:
+  ArcArchiveTest()
+      : SampleArchiveTest("arc", "arc a T.ARC a.txt b.dat docs/readme.txt", "T.ARC", ReadArcPak) {}
+};
 
-  const ReaderRun run = RunReader(ReadArcPak, workspace.DosPath("X.ARC"));
+TEST_F(ArcArchiveTest, ListsTheMembersAsLsarDoes) {
+  const ReaderRun run = Read(archive_);
   EXPECT_EQ(run.scanStatus, kScanOk);
-  EXPECT_EQ(Listed(run), expected);
+  EXPECT_EQ(PaddedNames(run.members), kSamplePaddedNames);
+  EXPECT_EQ(Listed(run), ListedByLsar(workspace_, "T.ARC"));
+}
+
+// The next header starts where a member's data ends; cut just after its
+// marker, the missing method reads as the end marker.
+TEST_F(ArcArchiveTest, CutArchivesListOnlyWhenCutBetweenMembers) {
+  ExpectCutsListOnlyAtHeaders(1);
 }
 
 // Method 1 headers are four bytes shorter and carry no original size: the
@@ -139,7 +146,8 @@ TEST(ArcPakReaderTest, ASizeThatWouldWrapPastFourGigabytesEndsWithEndOfFile) {
 TEST(ArcPakReaderTest, LzhArchiveUnderArcOrPakNameIsListedAsLzh) {
   ArchiveWorkspace workspace;
   ASSERT_TRUE(ArchiveWorkspace::HasTool("jlha"));
-  ASSERT_EQ(workspace.Run("jlha a0 X.LZH" + SampleFileArguments(workspace)), 0);
+  workspace.WriteSampleFiles();
+  ASSERT_EQ(workspace.Run("jlha a0 X.LZH docs/readme.txt a.txt b.dat"), 0);
   const std::string archive = workspace.Read("X.LZH");
   ASSERT_EQ(archive.substr(2, 5), "-lh5-");
   const ReaderRun asLzh = RunReader(ReadLzh, workspace.DosPath("X.LZH"));
@@ -168,35 +176,6 @@ TEST(ArcPakReaderTest, LzhArchiveWithAnotherFirstMethodIsNotRecognised) {
     const ReaderRun run = RunReaderOn(ReadArcPak, workspace, archive);
     EXPECT_EQ(run.scanStatus, kScanOk) << archive.substr(2, 5);
     EXPECT_EQ(run.memberCount, 0) << archive.substr(2, 5);
-  }
-}
-
-// Cut anywhere, an archive lists the members before the cut when the cut
-// falls on a header start or just after its marker, and ends with EndOfFile
-// everywhere else.
-TEST(ArcPakReaderTest, TruncatedArchivesEndWithEndOfFileUnlessCutBetweenMembers) {
-  ArchiveWorkspace workspace;
-  ASSERT_TRUE(ArchiveWorkspace::HasTool("arc"));
-  ASSERT_EQ(workspace.Run("arc a X.ARC" + SampleFileArguments(workspace)), 0);
-  const std::string whole = workspace.Read("X.ARC");
-  const std::vector<ListedMember> full = Listed(RunReader(ReadArcPak, workspace.DosPath("X.ARC")));
-  std::vector<std::uint32_t> starts;
-  for (const LsarMember& member : workspace.Lsar("X.ARC").value_or(std::vector<LsarMember>{})) {
-    starts.push_back(static_cast<std::uint32_t>(member.Number("XADDataOffset")) - kHeaderLength);
-  }
-  starts.push_back(static_cast<std::uint32_t>(whole.size() - kEndMarker.size()));
-  ASSERT_EQ(starts.size(), 4u);
-  for (std::size_t cut = 0; cut < whole.size(); ++cut) {
-    const ReaderRun run = RunReaderOn(ReadArcPak, workspace, whole.substr(0, cut));
-    std::size_t complete = 0;
-    while (complete < starts.size() && starts[complete] + 1 < cut) ++complete;
-    const bool betweenMembers =
-        complete < starts.size() && cut <= starts[complete] + 1 && cut >= starts[complete];
-    ASSERT_EQ(run.scanStatus, betweenMembers ? kScanOk : kScanEndOfFile) << "cut at " << cut;
-    if (betweenMembers) {
-      EXPECT_EQ(Listed(run), std::vector<ListedMember>(full.begin(), full.begin() + complete))
-          << "cut at " << cut;
-    }
   }
 }
 

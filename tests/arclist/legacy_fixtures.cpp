@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "platform/bytes/little_endian.h"
 
 namespace voldex::test {
@@ -30,15 +28,6 @@ ListedMember ListedFromLsar(const LsarMember& member) {
           static_cast<std::uint16_t>(dateTime),
           static_cast<std::uint32_t>(member.Number("XADFileSize")),
           static_cast<std::uint32_t>(member.Number("XADCompressedSize"))};
-}
-
-std::string SampleFileArguments(const ArchiveWorkspace& workspace) {
-  std::vector<std::string> names = workspace.WriteSampleFiles();
-  std::stable_partition(names.begin(), names.end(),
-                        [](const std::string& name) { return name == "docs/readme.txt"; });
-  std::string arguments;
-  for (const std::string& name : names) arguments += " " + name;
-  return arguments;
 }
 
 std::string U16Bytes(std::uint16_t value) {

@@ -34,10 +34,6 @@ constexpr std::uint16_t DosTime(int hour, int minute, int second) {
   return static_cast<std::uint16_t>((hour << 11) | (minute << 5) | (second / 2));
 }
 
-// Writes the workspace's sample files and answers them as arguments of an
-// archiver's command line, the one that packs well first.
-std::string SampleFileArguments(const ArchiveWorkspace& workspace);
-
 // Byte builders for the formats, and the header variants, that no tool here
 // writes.
 std::string U16Bytes(std::uint16_t value);

@@ -15,51 +15,46 @@ using arclist::kScanEndOfFile;
 using arclist::kScanOk;
 using arclist::ReadLzh;
 
-// Where each member header starts in an archive that lsar describes, and
-// where the last member's data ends.
-std::vector<std::uint32_t> HeaderStarts(const std::vector<LsarMember>& members) {
-  std::vector<std::uint32_t> starts = {0};
-  for (const LsarMember& member : members) {
-    starts.push_back(static_cast<std::uint32_t>(member.Number("XADDataOffset") +
-                                                member.Number("XADCompressedSize")));
+// The sample files archived by jlha with the header level of the parameter.
+class JlhaArchiveTest : public SampleArchiveTest, public ::testing::WithParamInterface<int> {
+ protected:
+  JlhaArchiveTest()
+      : SampleArchiveTest(
+            "jlha", "jlha a" + std::to_string(GetParam()) + " T.LZH a.txt b.dat docs/readme.txt",
+            "T.LZH", ReadLzh) {}
+};
+class JlhaLevels0And1Test : public JlhaArchiveTest {};
+class JlhaLevel2Test : public JlhaArchiveTest {};
+INSTANTIATE_TEST_SUITE_P(HeaderLevels, JlhaLevels0And1Test, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(HeaderLevel, JlhaLevel2Test, ::testing::Values(2));
+
+TEST_P(JlhaLevels0And1Test, ListsTheMembersAsLsarDoes) {
+  const std::vector<LsarMember> expected =
+      workspace_.Lsar("T.LZH").value_or(std::vector<LsarMember>{});
+  ASSERT_EQ(expected.size(), kSamplePaddedNames.size());
+  const ReaderRun run = Read(archive_);
+  EXPECT_EQ(run.scanStatus, kScanOk);
+  const std::vector<ListedMember> listed = Listed(run);
+  ASSERT_EQ(listed.size(), expected.size());
+  std::uint32_t headerStart = 0;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    // Level 1 counts the extended headers between the base header and the
+    // data in the compressed size; level 0 has none.
+    const auto dataStart = static_cast<std::uint32_t>(expected[i].Number("XADDataOffset"));
+    const std::uint32_t extendedHeaders =
+        dataStart - (headerStart + 2 + static_cast<std::uint8_t>(archive_.at(headerStart)));
+    EXPECT_EQ(extendedHeaders == 0, GetParam() == 0);
+    ListedMember want = ListedFromLsar(expected[i]);
+    want.packedSize += extendedHeaders;
+    EXPECT_EQ(listed[i], want);
+    headerStart = dataStart + static_cast<std::uint32_t>(expected[i].Number("XADCompressedSize"));
   }
-  return starts;
 }
 
-// A jlha archive of the sample files with the given header level.
-std::vector<LsarMember> MakeJlhaArchive(const ArchiveWorkspace& workspace, const std::string& level,
-                                        const std::string& name) {
-  EXPECT_TRUE(ArchiveWorkspace::HasTool("jlha"));
-  EXPECT_EQ(workspace.Run("jlha a" + level + " " + name + SampleFileArguments(workspace)), 0);
-  return workspace.Lsar(name).value_or(std::vector<LsarMember>{});
-}
-
-TEST(LzhReaderTest, ListsJlhaHeaderLevels0And1AsLsarDoes) {
-  for (const std::string level : {"0", "1"}) {
-    SCOPED_TRACE("header level " + level);
-    ArchiveWorkspace workspace;
-    const std::vector<LsarMember> expected = MakeJlhaArchive(workspace, level, "X.LZH");
-    ASSERT_EQ(expected.size(), 3u);
-
-    const ReaderRun run = RunReader(ReadLzh, workspace.DosPath("X.LZH"));
-    EXPECT_EQ(run.scanStatus, kScanOk);
-    const std::vector<ListedMember> listed = Listed(run);
-    ASSERT_EQ(listed.size(), expected.size());
-    const std::string bytes = workspace.Read("X.LZH");
-    const std::vector<std::uint32_t> starts = HeaderStarts(expected);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      // Level 1 counts the extended headers between the base header and the
-      // data in the compressed size; level 0 has none.
-      const std::uint32_t baseHeaderEnd =
-          starts[i] + 2 + static_cast<std::uint8_t>(bytes.at(starts[i]));
-      const std::uint32_t extendedHeaders =
-          static_cast<std::uint32_t>(expected[i].Number("XADDataOffset")) - baseHeaderEnd;
-      EXPECT_EQ(extendedHeaders == 0, level == "0");
-      ListedMember want = ListedFromLsar(expected[i]);
-      want.packedSize += extendedHeaders;
-      EXPECT_EQ(listed[i], want);
-    }
-  }
+// The next header starts where a member's data ends, and its missing bytes
+// read as the closing zero.
+TEST_P(JlhaLevels0And1Test, CutArchivesListOnlyWhenCutBetweenMembers) {
+  ExpectCutsListOnlyAtHeaders(0);
 }
 
 // A level 2 header starts with a 16-bit header size and keeps a Unix time
@@ -68,23 +63,20 @@ TEST(LzhReaderTest, ListsJlhaHeaderLevels0And1AsLsarDoes) {
 // the halves of the Unix time, and the walk lands two bytes past the next
 // header and from there beyond the end of the file: the archive is not
 // listed, although lsar reads it.
-TEST(LzhReaderTest, Level2HeadersAreWalkedWithTheOldLayoutAndRunPastTheEnd) {
-  ArchiveWorkspace workspace;
-  const std::vector<LsarMember> expected = MakeJlhaArchive(workspace, "2", "X.LZH");
-  ASSERT_EQ(expected.size(), 3u);
-  ASSERT_EQ(workspace.Run("jlha a2 ONE.LZH a.txt"), 0);
-  const std::vector<LsarMember> single = workspace.Lsar("ONE.LZH").value_or(expected);
-  ASSERT_EQ(single.size(), 1u);
-
-  for (const auto& [name, members] : {std::pair{"X.LZH", expected}, std::pair{"ONE.LZH", single}}) {
-    const ReaderRun run = RunReader(ReadLzh, workspace.DosPath(name));
+TEST_P(JlhaLevel2Test, HeadersAreWalkedWithTheOldLayoutAndRunPastTheEnd) {
+  ASSERT_EQ(workspace_.Run("jlha a2 ONE.LZH a.txt"), 0);
+  for (const std::string name : {"T.LZH", "ONE.LZH"}) {
+    const std::vector<LsarMember> expected =
+        workspace_.Lsar(name).value_or(std::vector<LsarMember>{});
+    ASSERT_FALSE(expected.empty()) << name;
+    const ReaderRun run = Read(workspace_.Read(name));
     EXPECT_EQ(run.scanStatus, kScanEndOfFile) << name;
     ASSERT_FALSE(run.members.empty()) << name;
     const ListedMember first = Listed(run)[0];
-    EXPECT_EQ(first.originalSize, members[0].Number("XADFileSize")) << name;
-    EXPECT_EQ(first.packedSize, members[0].Number("XADCompressedSize")) << name;
+    EXPECT_EQ(first.originalSize, expected[0].Number("XADFileSize")) << name;
+    EXPECT_EQ(first.packedSize, expected[0].Number("XADCompressedSize")) << name;
     EXPECT_EQ((std::uint32_t{first.date} << 16) | first.time,
-              static_cast<std::uint32_t>(members[0].UnixTime()))
+              static_cast<std::uint32_t>(expected[0].UnixTime()))
         << name;
   }
 }
@@ -113,31 +105,6 @@ TEST(LzhReaderTest, DirectoriesInNamesAreDropped) {
   const std::string archive = LzhHeader("-lh0-", "SRC\\UTIL/IO.C", 1, 1, 0, 0) + "c";
   const ReaderRun run = RunReaderOn(ReadLzh, workspace, archive);
   EXPECT_EQ(PaddedNames(run.members), std::vector<std::string>{"IO      C  "});
-}
-
-// Cut anywhere, an archive lists the members before the cut when the cut
-// falls on a header start, and ends with EndOfFile everywhere else.
-TEST(LzhReaderTest, TruncatedArchivesEndWithEndOfFileUnlessCutBetweenMembers) {
-  for (const std::string level : {"0", "1"}) {
-    ArchiveWorkspace workspace;
-    const std::vector<std::uint32_t> starts =
-        HeaderStarts(MakeJlhaArchive(workspace, level, "X.LZH"));
-    const std::string whole = workspace.Read("X.LZH");
-    ASSERT_EQ(starts.back(), whole.size() - 1);
-    const std::vector<ListedMember> full = Listed(RunReader(ReadLzh, workspace.DosPath("X.LZH")));
-    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
-      const ReaderRun run = RunReaderOn(ReadLzh, workspace, whole.substr(0, cut));
-      std::size_t complete = 0;
-      while (complete < starts.size() && starts[complete] < cut) ++complete;
-      const bool betweenMembers = complete < starts.size() && starts[complete] == cut;
-      ASSERT_EQ(run.scanStatus, betweenMembers ? kScanOk : kScanEndOfFile)
-          << "level " << level << " cut at " << cut;
-      if (betweenMembers) {
-        EXPECT_EQ(Listed(run), std::vector<ListedMember>(full.begin(), full.begin() + complete))
-            << "level " << level << " cut at " << cut;
-      }
-    }
-  }
 }
 
 // A compressed size that takes the next header past 4 GiB must not wrap
