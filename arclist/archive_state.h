@@ -84,9 +84,6 @@ class ArchiveState {
   platform::dos::DosFile& archive_;
   std::uint32_t fileSize_;
   std::uint32_t position_ = 0;
-  // Refills the read-ahead from the current position; false on a read error.
-  bool FillReadAhead();
-
   std::array<std::uint8_t, kReadAheadSize> readAhead_{};
   std::uint32_t readAheadStart_ = 0;
   std::size_t readAheadLength_ = 0;
@@ -111,7 +108,8 @@ std::string_view MemberFileName(std::string_view storedName);
 // opened or written is left as it was; answers whether the records went in.
 bool WriteListing(ArchiveState& state, std::string_view archivePath, std::string_view listingPath);
 
-// The format readers: each walks the headers from the current position.
+// The format readers: each walks the archive's headers from its front;
+// ReadLzh from the current position, the front when VIEWARCHIVE calls it.
 void ReadZip(ArchiveState& state);
 void ReadArj(ArchiveState& state);
 void ReadLzh(ArchiveState& state);
