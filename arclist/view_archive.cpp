@@ -43,10 +43,10 @@ Reader ChooseReader(std::string_view extension) {
 }
 
 void ListArchive(const std::string& archivePath, const std::string& listingPath) {
-  // The library holds its own copy of the drive namespace; it takes the
-  // letters afresh each call, as the program finds them (defaults, pinned
-  // letters, mounted media), and keeps nothing from an earlier call.
-  platform::dos::Drives().Refresh();
+  // The library holds its own copy of the drive namespace; each call takes
+  // the letters the program has now, or finds them as the program would when
+  // it has published none, and keeps nothing from an earlier call.
+  if (!platform::dos::Drives().TakePublished()) platform::dos::Drives().Refresh();
   platform::dos::DosFile archive;
   if (archive.Open(archivePath, platform::dos::OpenMode::kRead) != platform::dos::kNoError) return;
   std::int64_t size = 0;

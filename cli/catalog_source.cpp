@@ -30,9 +30,13 @@ std::optional<char> DriveForSource(std::string_view source) {
     if (drives.Find(letter) == nullptr) return std::nullopt;
     return letter;
   }
+  return DriveForDirectory(source);
+}
 
+std::optional<char> DriveForDirectory(const std::filesystem::path& hostDirectory) {
+  auto& drives = platform::dos::Drives();
   std::error_code error;
-  const std::filesystem::path directory = std::filesystem::canonical(source, error);
+  const std::filesystem::path directory = std::filesystem::canonical(hostDirectory, error);
   if (error || !std::filesystem::is_directory(directory, error)) return std::nullopt;
   for (const platform::dos::Drive& drive : drives.All()) {
     std::error_code ignored;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -10,5 +11,11 @@ namespace voldex::cli {
 // or else a free letter mapped to it for this run. Empty when the letter is
 // not a drive, the directory does not exist, or no letter is free.
 std::optional<char> DriveForSource(std::string_view source);
+
+// The drive whose root is this host directory, or a free letter mapped to it
+// (the drive table is taken as it stands). A file in it then has a DOS path
+// that no other directory's contents can change: the long names of the
+// directories above it never need aliases.
+std::optional<char> DriveForDirectory(const std::filesystem::path& hostDirectory);
 
 }  // namespace voldex::cli

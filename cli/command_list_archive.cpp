@@ -8,10 +8,11 @@
 
 #include "arclist/view_archive.h"
 #include "cli/archive_listing.h"
-#include "cli/catalog_path.h"
+#include "cli/catalog_source.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
 #include "platform/dos/dos_path.h"
+#include "platform/dos/drive_table.h"
 #include "scan/archive_contents_reader.h"
 #include "settings/ascii_case.h"
 
@@ -52,15 +53,24 @@ int RunListArchiveCommand(const std::vector<std::string>& arguments, std::ostrea
     err << "usage: " << kUsage << "\n";
     return kExitUsage;
   }
-  // The program hands the library upper-case paths, as the catalog holds them.
-  const std::optional<std::string> archive = CatalogDosPath(arguments[0]);
+  // The archive's directory and the scratch directory get letters of their
+  // own, so that the library finds both by paths that nothing else in their
+  // parent directories can change.
+  platform::dos::Drives().Refresh();
+  std::error_code error;
+  const std::filesystem::path archivePath = std::filesystem::absolute(arguments[0], error);
+  const std::optional<std::string> archive = !error && DriveForDirectory(archivePath.parent_path())
+                                                 ? platform::dos::HostToDosPath(archivePath)
+                                                 : std::nullopt;
   if (!archive) {
     err << "voldex-cli: no drive holds " << arguments[0] << "\n";
     return kExitFailed;
   }
   const ScratchDirectory scratch;
   const std::optional<std::string> listing =
-      scratch.path() ? platform::dos::HostToDosPath(*scratch.path() / kListingName) : std::nullopt;
+      scratch.path() && DriveForDirectory(*scratch.path())
+          ? platform::dos::HostToDosPath(*scratch.path() / kListingName)
+          : std::nullopt;
   if (!listing) {
     err << "voldex-cli: no room for a temporary listing\n";
     return kExitFailed;

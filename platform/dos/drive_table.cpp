@@ -8,11 +8,14 @@
 #include <system_error>
 
 #include "platform/dos/drive_discovery.h"
+#include "platform/dos/drive_table_text.h"
 #include "platform/dos/mount_table.h"
 #include "platform/dos/short_name.h"
 
 namespace platform::dos {
 namespace {
+
+constexpr const char* kPublishedTable = "VOLDEX_DRIVE_TABLE";
 
 bool IsDriveLetter(char letter) {
   return letter >= 'A' && letter <= 'Z';
@@ -36,8 +39,10 @@ Drive FixedDrive(char letter, std::filesystem::path root) {
 
 }  // namespace
 
+// A table published before this copy of the layer was made (by the program
+// that loaded this library, or that started this process) is the one in use.
 DriveTable::DriveTable() {
-  ResetToDefaults();
+  if (!TakePublished()) ResetToDefaults();
 }
 
 void DriveTable::Map(const Drive& drive) {
@@ -52,11 +57,13 @@ void DriveTable::Map(const Drive& drive) {
   } else {
     drives_.insert(place, std::move(entry));
   }
+  Publish();
 }
 
 void DriveTable::Unmap(char letter) {
   const char upper = UpperDos(letter);
   std::erase_if(drives_, [upper](const Drive& mapped) { return mapped.letter == upper; });
+  Publish();
 }
 
 void DriveTable::ResetToDefaults() {
@@ -70,6 +77,20 @@ void DriveTable::Refresh() {
   ResetToDefaults();
   drives_ =
       ArrangeDrives(drives_, ReadPinnedLetters(VoldexHome() / "dosdevices"), ReadMountTable());
+  Publish();
+}
+
+bool DriveTable::TakePublished() {
+  const char* text = std::getenv(kPublishedTable);
+  if (text == nullptr) return false;
+  std::optional<std::vector<Drive>> published = DecodeDriveTable(text);
+  if (!published) return false;
+  drives_ = std::move(*published);
+  return true;
+}
+
+void DriveTable::Publish() const {
+  setenv(kPublishedTable, EncodeDriveTable(drives_).c_str(), 1);
 }
 
 const Drive* DriveTable::Find(char letter) const {

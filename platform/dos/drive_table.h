@@ -52,12 +52,19 @@ class DriveTable {
   // The defaults, the pinned letters and the mounted media as they are now
   // (see ArrangeDrives in drive_discovery.h).
   void Refresh();
+  // Takes the table that another copy of this layer in the process (or the
+  // program that started this one) published; every change of a table is
+  // published in the environment variable VOLDEX_DRIVE_TABLE. Answers false
+  // and keeps the table when none is published.
+  bool TakePublished();
 
   const Drive* Find(char letter) const;
   // Every mapped drive, in letter order.
   std::vector<Drive> All() const;
 
  private:
+  void Publish() const;
+
   std::vector<Drive> drives_;  // kept sorted by letter
 };
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/dos/drive_table.h"
 #include "tests/arclist/archive_fixtures.h"
 
 namespace voldex::test {
@@ -199,3 +200,27 @@ TEST(ViewArchiveLibraryTest, ExportsOnlyViewArchive) {
 
 }  // namespace
 }  // namespace voldex::test
+
+namespace voldex::arclist {
+namespace {
+
+// The program maps letters while it runs (a directory catalogued from the
+// command line gets a free one); the library, with its own copy of the drive
+// namespace, must find archives there too.
+TEST(ViewArchiveDrivesTest, FindsArchivesOnALetterMappedAtRunTime) {
+  test::ArchiveWorkspace workspace;
+  test::TempDir media;
+  ASSERT_EQ(workspace.Run("cd '" + media.path().string() + "' && printf hello > a.txt && " +
+                          "zip -q MEDIA.ZIP a.txt"),
+            0);
+  platform::dos::Drives().Map(test::DriveAt('R', media.path()));
+
+  VIEWARCHIVE("R:\\MEDIA.ZIP", workspace.DosPath("LIST.ACT").c_str());
+
+  const std::vector<test::ListedRecord> records = test::DecodeRecords(workspace.Read("LIST.ACT"));
+  ASSERT_EQ(records.size(), 2u);
+  platform::dos::Drives().Unmap('R');
+}
+
+}  // namespace
+}  // namespace voldex::arclist
