@@ -81,6 +81,9 @@ for level in 0 1 2; do
   jlha "a$level" "$out/lzh/level$level.lzh" a.txt sub/b.dat c.txt >/dev/null
 done
 cp "$out/lzh/level0.lzh" "$out/arc_pak/renamed_lzh.arc"
+# 2,100 empty headers of 4 bytes, packed size 0: more members than the table
+# holds, in a seed small enough to mutate.
+perl -e 'print "\x04" . "\x00" x 5 for 1 .. 2100' >"$out/lzh/member_cap.lzh"
 
 # ARC and PAK: the tool's stored and packed members, the old header of
 # method 1 (no original size), and PAK's own method bytes 10 and 11.
@@ -116,6 +119,11 @@ zoo_entry() { # NEXT DATA-OFFSET NAME SIZE DATE
   printf 'world\n'
   zoo_entry 0 0 '' 0 0
 } >"$out/zoo/two.zoo"
+# 2,100 entries 10 bytes apart, each overlapping the next: more members than
+# the table holds.
+perl -e 'print pack("a20 V V l< C C", "ZOO 2.10 Archive.", 0xFDC4A7DC, 34, -34, 2, 1);
+  print pack("V v V", 0xFDC4A7DC, 2, $_ + 10) for map { 34 + 10 * $_ } 0 .. 2099' \
+  >"$out/zoo/member_cap.zoo"
 
 find "$out" -type f -size +40k -print -delete | sed 's/^/make_seeds.sh: too large, left out: /' >&2
 echo "seeds in $out: $(find "$out" -type f | wc -l) files"
