@@ -8,9 +8,9 @@
 #include "cli/column_layout.h"
 #include "platform/dos/disk_services.h"
 #include "platform/dos/drive_table.h"
-#include "platform/dos/volume_label.h"
 #include "platform/text/codepage.h"
 #include "scan/medium.h"
+#include "scan/scan_volume.h"
 
 namespace voldex::cli {
 
@@ -41,13 +41,9 @@ std::string MediumOf(char letter) {
   return MediumText(MediumCode(descriptor, space.totalBytes));
 }
 
-// The label as the program offers it for a volume ID: the label entry's
-// name without its dot (BACKUP19.940 reads BACKUP19940).
 std::string LabelOf(const platform::dos::Drive& drive) {
-  std::optional<std::string> entryName = platform::dos::VolumeLabelEntryName(drive);
-  if (!entryName || entryName->empty()) return "-";
-  std::erase(*entryName, '.');
-  return platform::Cp1252ToUtf8(*entryName);
+  const std::string label = ReadDiskLabel(drive.letter);
+  return label.empty() ? "-" : platform::Cp1252ToUtf8(label);
 }
 
 std::vector<std::string> DriveRow(const platform::dos::Drive& drive) {

@@ -44,21 +44,6 @@ DosError WaitForDisk(char drive, platform::Window* owner) {
   }
 }
 
-// The disk's label without the dot of its 8.3 form (MYDISK01.ABC gives
-// MYDISK01ABC), empty when the disk has none.
-std::string ReadDiskLabel(char drive) {
-  platform::dos::DosFind find;
-  platform::dos::FindEntry entry;
-  if (find.First(RootOf(drive) + "*.*", platform::dos::kAttributeVolumeLabel, entry) !=
-      platform::dos::kNoError) {
-    return {};
-  }
-  std::string label = entry.name;
-  std::erase(label, '.');
-  if (label.size() > kLongestDiskLabel) label.resize(kLongestDiskLabel);
-  return label;
-}
-
 std::unique_ptr<Volume> NewScanVolume(char drive, std::string_view label) {
   auto volume = std::make_unique<Volume>();
   volume->SetId(label.substr(0, kLongestVolumeId));
@@ -82,6 +67,19 @@ std::unique_ptr<Volume> NewScanVolume(char drive, std::string_view label) {
 }
 
 }  // namespace
+
+std::string ReadDiskLabel(char drive) {
+  platform::dos::DosFind find;
+  platform::dos::FindEntry entry;
+  if (find.First(RootOf(drive) + "*.*", platform::dos::kAttributeVolumeLabel, entry) !=
+      platform::dos::kNoError) {
+    return {};
+  }
+  std::string label = entry.name;
+  std::erase(label, '.');
+  if (label.size() > kLongestDiskLabel) label.resize(kLongestDiskLabel);
+  return label;
+}
 
 std::uint16_t PrepareScanVolume(char drive, ScanVolume& scan, platform::Window* owner) {
   drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));

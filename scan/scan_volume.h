@@ -28,6 +28,11 @@ struct ScanVolume {
 // the DOS error and leaves scan.volume empty. 0 on success.
 std::uint16_t PrepareScanVolume(char drive, ScanVolume& scan, platform::Window* owner);
 
+// The disk label of the medium in the drive as the program offers it for a
+// volume ID: the label entry's name without its dot (BACKUP19.940 reads
+// BACKUP19940), at most 20 characters; empty when the medium has none.
+std::string ReadDiskLabel(char drive);
+
 // Receives the progress texts of a scan ("Scanning D:\*.*").
 using ScanProgress = std::function<void(std::string_view text)>;
 
