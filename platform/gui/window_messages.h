@@ -115,4 +115,225 @@ enum WindowStyle : std::uint32_t {
   kWsBorder = 0x00800000,
 };
 
+
+// ---- Dialogs and the standard controls ----
+
+// Messages of dialogs and controls that are not in WindowMessage. Each
+// control class numbers its own messages from kWmUser, so the numbers
+// repeat between classes.
+enum ControlMessage : unsigned {
+  kWmSetFont = 0x0030,
+  kWmGetFont = 0x0031,
+  kWmNextDialogControl = 0x0028,
+  kWmDeleteItem = 0x002D,
+  kWmCompareItem = 0x0039,
+  // Dialog box.
+  kDmGetDefId = kWmUser + 0,
+  kDmSetDefId = kWmUser + 1,
+  // Edit control.
+  kEmGetSel = kWmUser + 0,
+  kEmSetSel = kWmUser + 1,
+  kEmGetModify = kWmUser + 8,
+  kEmSetModify = kWmUser + 9,
+  kEmLimitText = kWmUser + 21,
+  kEmSetReadOnly = kWmUser + 31,
+  // List box.
+  kLbAddString = kWmUser + 1,
+  kLbInsertString = kWmUser + 2,
+  kLbDeleteString = kWmUser + 3,
+  kLbResetContent = kWmUser + 5,
+  kLbSetCurSel = kWmUser + 7,
+  kLbGetCurSel = kWmUser + 9,
+  kLbGetText = kWmUser + 10,
+  kLbGetTextLen = kWmUser + 11,
+  kLbGetCount = kWmUser + 12,
+  kLbSelectString = kWmUser + 13,
+  kLbGetTopIndex = kWmUser + 15,
+  kLbFindString = kWmUser + 16,
+  kLbSetTopIndex = kWmUser + 24,
+  kLbGetItemRect = kWmUser + 25,
+  kLbGetItemData = kWmUser + 26,
+  kLbSetItemData = kWmUser + 27,
+  kLbSetItemHeight = kWmUser + 33,
+  kLbGetItemHeight = kWmUser + 34,
+  kLbFindStringExact = kWmUser + 35,
+  // Combo box.
+  kCbLimitText = kWmUser + 1,
+  kCbAddString = kWmUser + 3,
+  kCbDeleteString = kWmUser + 4,
+  kCbGetCount = kWmUser + 6,
+  kCbGetCurSel = kWmUser + 7,
+  kCbGetLbText = kWmUser + 8,
+  kCbGetLbTextLen = kWmUser + 9,
+  kCbInsertString = kWmUser + 10,
+  kCbResetContent = kWmUser + 11,
+  kCbFindString = kWmUser + 12,
+  kCbSelectString = kWmUser + 13,
+  kCbSetCurSel = kWmUser + 14,
+  kCbShowDropDown = kWmUser + 15,
+  kCbGetItemData = kWmUser + 16,
+  kCbSetItemData = kWmUser + 17,
+  kCbFindStringExact = kWmUser + 24,
+};
+
+// kDmGetDefId answers the default button's ID in the low word and this
+// mark in the high word.
+inline constexpr std::uint16_t kDcHasDefId = 0x534B;
+
+// Answers of list and combo boxes.
+inline constexpr int kLbOkay = 0;
+inline constexpr int kLbErr = -1;
+inline constexpr int kCbErr = -1;
+
+// Notification codes in the high word of kWmCommand's long parameter.
+enum ListBoxNotification : unsigned {
+  kLbnSelChange = 1,
+  kLbnDblClk = 2,
+  kLbnSelCancel = 3,
+  kLbnSetFocus = 4,
+  kLbnKillFocus = 5,
+};
+enum ComboBoxNotification : unsigned {
+  kCbnSelChange = 1,
+  kCbnDblClk = 2,
+  kCbnSetFocus = 3,
+  kCbnKillFocus = 4,
+  kCbnEditChange = 5,
+  kCbnEditUpdate = 6,
+  kCbnDropDown = 7,
+  kCbnCloseUp = 8,
+};
+enum EditNotification : unsigned {
+  kEnSetFocus = 0x0100,
+  kEnKillFocus = 0x0200,
+  kEnChange = 0x0300,
+  kEnUpdate = 0x0400,
+  kEnMaxText = 0x0501,
+};
+
+// More answers to kWmGetDialogCode.
+enum DialogCodeMore : unsigned {
+  kDlgcWantArrows = 0x0001,
+  kDlgcWantTab = 0x0002,
+  kDlgcWantAllKeys = 0x0004,
+  kDlgcHasSetSel = 0x0008,
+  kDlgcRadioButton = 0x0040,
+  kDlgcWantChars = 0x0080,
+  kDlgcStatic = 0x0100,
+};
+
+// Scroll requests in kWmHScroll / kWmVScroll's word parameter; the long
+// parameter carries the thumb position in its low word and the scroll bar
+// control in its high word.
+enum ScrollRequest : unsigned {
+  kSbLineUp = 0,
+  kSbLineDown = 1,
+  kSbPageUp = 2,
+  kSbPageDown = 3,
+  kSbThumbPosition = 4,
+  kSbThumbTrack = 5,
+  kSbTop = 6,
+  kSbBottom = 7,
+  kSbEndScroll = 8,
+};
+
+// Kinds of control in kWmCtlColor's long parameter (high word; the control
+// in the low word).
+enum ControlColourKind : unsigned {
+  kCtlColorMsgBox = 0,
+  kCtlColorEdit = 1,
+  kCtlColorListBox = 2,
+  kCtlColorButton = 3,
+  kCtlColorDialog = 4,
+  kCtlColorScrollBar = 5,
+  kCtlColorStatic = 6,
+};
+
+// Owner-draw requests (kWmMeasureItem, kWmDrawItem).
+enum OwnerDrawType : unsigned {
+  kOdtListBox = 2,
+  kOdtComboBox = 3,
+  kOdtButton = 4,
+};
+enum OwnerDrawAction : unsigned {
+  kOdaDrawEntire = 0x0001,
+  kOdaSelect = 0x0002,
+  kOdaFocus = 0x0004,
+};
+enum OwnerDrawState : unsigned {
+  kOdsSelected = 0x0001,
+  kOdsGrayed = 0x0002,
+  kOdsDisabled = 0x0004,
+  kOdsChecked = 0x0008,
+  kOdsFocus = 0x0010,
+};
+
+// Class styles in a control's low style word.
+enum EditStyle : std::uint32_t {
+  kEsLeft = 0x0000,
+  kEsCenter = 0x0001,
+  kEsRight = 0x0002,
+  kEsMultiline = 0x0004,
+  kEsUppercase = 0x0008,
+  kEsLowercase = 0x0010,
+  kEsPassword = 0x0020,
+  kEsAutoVScroll = 0x0040,
+  kEsAutoHScroll = 0x0080,
+  kEsNoHideSel = 0x0100,
+  kEsOemConvert = 0x0400,
+  kEsReadOnly = 0x0800,
+  kEsWantReturn = 0x1000,
+};
+enum StaticStyle : std::uint32_t {
+  kSsLeft = 0x0000,
+  kSsCenter = 0x0001,
+  kSsRight = 0x0002,
+  kSsSimple = 0x000B,
+  kSsLeftNoWordWrap = 0x000C,
+  kSsNoPrefix = 0x0080,
+};
+enum ListBoxStyle : std::uint32_t {
+  kLbsNotify = 0x0001,
+  kLbsSort = 0x0002,
+  kLbsMultipleSel = 0x0008,
+  kLbsOwnerDrawFixed = 0x0010,
+  kLbsOwnerDrawVariable = 0x0020,
+  kLbsHasStrings = 0x0040,
+  kLbsUseTabStops = 0x0080,
+  kLbsNoIntegralHeight = 0x0100,
+  kLbsWantKeyboardInput = 0x0400,
+  kLbsExtendedSel = 0x0800,
+  kLbsDisableNoScroll = 0x1000,
+};
+enum ComboBoxStyle : std::uint32_t {
+  kCbsSimple = 0x0001,
+  kCbsDropDown = 0x0002,
+  kCbsDropDownList = 0x0003,
+  kCbsOwnerDrawFixed = 0x0010,
+  kCbsOwnerDrawVariable = 0x0020,
+  kCbsAutoHScroll = 0x0040,
+  kCbsOemConvert = 0x0080,
+  kCbsSort = 0x0100,
+  kCbsHasStrings = 0x0200,
+  kCbsNoIntegralHeight = 0x0400,
+};
+enum ScrollBarStyle : std::uint32_t {
+  kSbsHorz = 0x0000,
+  kSbsVert = 0x0001,
+};
+enum ButtonStyleMore : std::uint32_t {
+  kBs3State = 0x05,
+  kBsAuto3State = 0x06,
+  kBsLeftText = 0x20,
+};
+// Dialog styles in the low word of a dialog template's style.
+enum DialogStyle : std::uint32_t {
+  kDsAbsAlign = 0x0001,
+  kDsSysModal = 0x0002,
+  kDsLocalEdit = 0x0020,
+  kDsSetFont = 0x0040,
+  kDsModalFrame = 0x0080,
+  kDsNoIdleMsg = 0x0100,
+};
+
 }  // namespace platform::gui
