@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "resources/strings/hint_strings.h"
+
 namespace voldex::resources {
 
 namespace {
@@ -116,7 +118,8 @@ std::string_view LoadStringResource(int number) {
   const auto* entry =
       std::lower_bound(std::begin(kMessageStrings), std::end(kMessageStrings), number,
                        [](const StringEntry& e, int wanted) { return e.number < wanted; });
-  if (entry == std::end(kMessageStrings) || entry->number != number) return {};
+  // The command hints share the one string table, in numbers of their own.
+  if (entry == std::end(kMessageStrings) || entry->number != number) return LoadHintString(number);
   return entry->text;
 }
 

@@ -1,0 +1,215 @@
+#include "resources/bitbutton/button_picture.h"
+
+#include <array>
+
+namespace voldex::resources {
+
+namespace {
+
+// Pixel art: one row of the picture a line (keys in pixel_art.h).
+// clang-format off
+
+// 1340 Clear: the letters Clr.
+constexpr auto kClearLetters = ButtonPicture({
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "lllbbbbbbllllbbbblllllllllllllllll",
+    "lllbbbbbbdlllbbbbdllllllllllllllll",
+    "lbbldddddbbllldbbdllllllllllllllll",
+    "lbbdlllllbbdlllbbdllllllllllllllll",
+    "lbbdllllllddlllbbdlllbbllbbbblllll",
+    "lbbdlllllllllllbbdlllbbdlbbbbdllll",
+    "lbbdlllllllllllbbdlllbbbbldddbblll",
+    "lbbdlllllllllllbbdlllbbbbdlllbbdll",
+    "lbbdlllllllllllbbdlllbbdddllllddll",
+    "lbbdlllllllllllbbdlllbbdllllllllll",
+    "lbbdlllllbbllllbbdlllbbdllllllllll",
+    "lbbdlllllbbdlllbbdlllbbdllllllllll",
+    "lldbbbbbblddlbbbbbbllbbdllllllllll",
+    "lllbbbbbbdlllbbbbbbdlbbdllllllllll",
+    "llllddddddllllddddddllddllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+});
+
+// 1341 A stack of folders.
+constexpr auto kFolderStack = ButtonPicture({
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "lKKKKKllllllllllllllllllllllllllll",
+    "lKKKKKKKKKKKKKKKKKKKKKKlllllllllll",
+    "lKWWWyyyyyyyyyyyyyyyyyKlllllllllll",
+    "lKyyyyyyyyyyyyyyyyyyyyKlllllllllll",
+    "lKyyyyyyyyyyyyyyyyyyyyKlllllllllll",
+    "lKyyyyyyyyyyyyyyyyyyyyKlllllllllll",
+    "lKyyyyyyyyyyyyyyyyyyyyKlllllllllll",
+    "lKyyyyyyyyyyyyyyyyyyyyKlllllllllll",
+    "lKyyyyKKKKKyyyyyyyyyyyKlllllllllll",
+    "lKyyyyKKKKKKKKKKKKKKKKKKKKKKllllll",
+    "lKyyyyKWWWYYYYYYYYYYYYYYYYYKllllll",
+    "lKyyyyKYYYYYYYYYYYYYYYYYYYYKllllll",
+    "lKKKKKKYYYYYYYYYYYYYYYYYYYYKllllll",
+    "lKKKKKKYYYYYYYYYYYYYYYYYYYYKllllll",
+    "llllllKYYYYYYYYYYYYYYYYYYYYKllllll",
+    "llllllKYYYYYYYYYYYYYYYYYYYYKllllll",
+    "llllllKYYYYKKKKKYYYYYYYYYYYKllllll",
+    "llllllKYYYYKKKKKKKKKKKKKKKKKKKKKKl",
+    "llllllKYYYYKWWWYYYYYYYYYYYYYYYYYKl",
+    "llllllKYYYYKYYYYYYYYYYYYYYYYYYYYKl",
+    "llllllKyyyyKYYYYYYYYYYYYYYYYYYYYKl",
+    "llllllKKKKKKYYYYYYYYYYYYYYYYYYYYKl",
+    "lllllllllllKYYYYYYYYYYYYYYYYYYYYKl",
+    "lllllllllllKYYYYYYYYYYYYYYYYYYYYKl",
+    "lllllllllllKYYYYYYYYYYYYYYYYYYYYKl",
+    "lllllllllllKYYYYYYYYYYYYYYYYYYYYKl",
+    "lllllllllllKYYYYYYYYYYYYYYYYYYYYKl",
+    "lllllllllllKYYYYYYYYYYYYYYYYYYYYKl",
+    "lllllllllllKyyyyyyyyyyyyyyyyyyyyKl",
+    "lllllllllllKKKKKKKKKKKKKKKKKKKKKKl",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+});
+
+// 1342 The letters A, B and C.
+constexpr auto kLettersAbc = ButtonPicture({
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llRRRRRRllllllllllllllllllllllllll",
+    "llRRRRRRllllllllllllllllllllllllll",
+    "RRllllllRRllllllllllllllllllllllll",
+    "RRllllllRRllllllllllllllllllllllll",
+    "RRllllllRRllllllllllllllllllllllll",
+    "RRllllllRRllllllllllllllllllllllll",
+    "RRRRRRRRRRllllllllllllllllllllllll",
+    "RRRRRRRRRRllllllllllllllllllllllll",
+    "RRllllllRRllggggggggllllllllllllll",
+    "RRllllllRRllggggggggllllllllllllll",
+    "RRllllllRRllggllllllggllllllllllll",
+    "RRllllllRRllggllllllggllllllllllll",
+    "RRllllllRRllggllllllggllllllllllll",
+    "RRllllllRRllggllllllggllllllllllll",
+    "llllllllllllggggggggllllllllllllll",
+    "llllllllllllggggggggllllllllllllll",
+    "llllllllllllggllllllggllllBBBBBBll",
+    "llllllllllllggllllllggllllBBBBBBll",
+    "llllllllllllggllllllggllBBllllllBB",
+    "llllllllllllggllllllggllBBllllllBB",
+    "llllllllllllggggggggllllBBllllllll",
+    "llllllllllllggggggggllllBBllllllll",
+    "llllllllllllllllllllllllBBllllllll",
+    "llllllllllllllllllllllllBBllllllll",
+    "llllllllllllllllllllllllBBllllllll",
+    "llllllllllllllllllllllllBBllllllll",
+    "llllllllllllllllllllllllBBllllllBB",
+    "llllllllllllllllllllllllBBllllllBB",
+    "llllllllllllllllllllllllllBBBBBBll",
+    "llllllllllllllllllllllllllBBBBBBll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+});
+
+// 1343 An open folder with an arrow leaving it.
+constexpr auto kOpenFolderArrow = ButtonPicture({
+    "lllllllllllllllllgllllllllllllllll",
+    "llllllllllllllllgGglllllllllllllll",
+    "lllllllllllllllgGGGgllllllllllllll",
+    "llllllllllllllgGGGGGglllllllllllll",
+    "lllllllllllllgGGGGGGGgllllllllllll",
+    "llllllllllllgGGGGGGGGGglllllllllll",
+    "lllllllllllgGGGGGGGGGGGgllllllllll",
+    "llllllllllgGGGGGGGGGGGGGglllllllll",
+    "lllllllllgggggGGGGGGGgggggllllllll",
+    "lllllllllllllgGGGGGGGgllllllllllll",
+    "lllllllllllllgGGGGGGGgllllllllllll",
+    "lllllllllllllgGGGGGGGgllllllllllll",
+    "lKKKKKKKKKKllgGGGGGGGgllllllllllll",
+    "lKyyyyyyyyKllgGGGGGGGgllllllllllll",
+    "lKKKKKKKKKKKKgGGGGGGGgKKKKKlllllll",
+    "lKyyyyyyyyyyygggggggggyyyyKlllllll",
+    "lKyyKKKKKKKKKKKKKKKKKKKyyyKlllllll",
+    "lKyyKWWWWWWWWWWWWWWWWWKyyyKlllllll",
+    "lKyyKWWWWWWWWWWWWWWWWWKyyyKlllllll",
+    "lKyyKWWWWWWWWWWWWWWWWWKyyyKlllllll",
+    "lKyyKWWWKKKKKKKKKKKKKKKKKKKKKKKKKK",
+    "lKyyKWWKYWWWWWWWWWWWWWWWWWWWWWWWKl",
+    "lKyyKWWKYYYYYYYYYYYYYYYYYYYYYYYYKl",
+    "lKyyKWKYYYYYYYYYYYYYYYYYYYYYYYYKll",
+    "lKyyKKKYYYYYYYYYYYYYYYYYYYYYYYYKll",
+    "lKyyyKYYYYYYYYYYYYYYYYYYYYYYYYKlll",
+    "lKyyKYYYYYYYYYYYYYYYYYYYYYYYYYKlll",
+    "lKyyKYYYYYYYYYYYYYYYYYYYYYYYYKllll",
+    "lKyKYYYYYYYYYYYYYYYYYYYYYYYYKlllll",
+    "lKyKYYYYYYYYYYYYYYYYYYYYYYYYKlllll",
+    "lKKYYYYYYYYYYYYYYYYYYYYYYYYKllllll",
+    "lKKYYYYYYYYYYYYYYYYYYYYYYYYKllllll",
+    "lKKKKKKKKKKKKKKKKKKKKKKKKKKlllllll",
+    "llllllllllllllllllllllllllllllllll",
+});
+
+// 1344 A painter's palette.
+constexpr auto kPaintersPalette = ButtonPicture({
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "lllllllllllKKKKKKKKKKKKlllllllllll",
+    "llllllllKKKyyyKKKyyyyyyKKKllllllll",
+    "lllllllKyyyyyKYYYKyyyyKKKyKlllllll",
+    "lllllKKyyyyyyKYYYKyyyKGGGKyKKlllll",
+    "llllKyyKKKyyyKYYYKyyyKGGGKyyyKllll",
+    "llllKyKRRRKyyyKKKyyyyKGGGKyyyKllll",
+    "lllKyyKRRRKyyyyyyyyyyyKKKyyyyyKlll",
+    "llKyyyKRRRKyyyyyyyyyyyyyyyyyyyyKll",
+    "llKyyyyKKKyyyyyyyyyyyyyyyyyKKKyKll",
+    "lKyyyyyyyyyyyyyyyyyyyyyyyyKBBBKyKl",
+    "lKyyyyyyyyyyyyyyyyyyyyyyyyKBBBKyKl",
+    "lKyyyyyyyyyyyyyyyyyyyyyyyyKBBBKyKl",
+    "lKyyyyKKKyyyyyyyyyyyyyyyyyyKKKyyKl",
+    "lKyyyKWWWKyyyyyyyyyyyyyyyyyyyyyyKl",
+    "lKyyyKWWWKyyyyyyyyyyyyyyyyyyyyyyKl",
+    "lKyyyKWWWKyyyyyyyyyyyyyyyyyKKKKKKl",
+    "llKyyyKKKyyyyyyyyyyyyyyyyyKlllllll",
+    "llKyyyyyyyyyyyyyyyyyyKKyyKllllllll",
+    "lllKyyyyyyyKKKyyyyyyKllKKlllllllll",
+    "llllKyyyyyKMMMKyyyyyKllKKlllllllll",
+    "llllKyyyyyKMMMKyyyyyyKKyKlllllllll",
+    "lllllKKyyyKMMMKyyyyyyyyyKlllllllll",
+    "lllllllKyyyKKKyyyyyyyyyyKlllllllll",
+    "llllllllKKKyyyyyyyyyyyyKKKllllllll",
+    "lllllllllllKKKKKKKKKKKKlllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+    "llllllllllllllllllllllllllllllllll",
+});
+
+// clang-format on
+
+}  // namespace
+
+std::span<const platform::gui::ResourceEntry> SearchDialogPictures() {
+  static constexpr std::array kEntries = {
+      ButtonPictureEntry(1340, kClearLetters),    ButtonPictureEntry(1341, kFolderStack),
+      ButtonPictureEntry(1342, kLettersAbc),      ButtonPictureEntry(1343, kOpenFolderArrow),
+      ButtonPictureEntry(1344, kPaintersPalette),
+  };
+  return kEntries;
+}
+
+}  // namespace voldex::resources
