@@ -54,6 +54,13 @@ enum ShowCommand : int {
   kSwRestore = 9,
 };
 
+// The word parameter of kWmSysCommand: the system menu's Close, which the
+// close box of a top-level window sends too. DefWindowProc turns it into
+// kWmClose.
+enum SystemCommand : unsigned {
+  kScClose = 0xF060,
+};
+
 // SetWindowPos flags.
 enum WindowPosFlags : unsigned {
   kSwpNoSize = 0x0001,
@@ -156,7 +163,8 @@ LResult SendMessage(Hwnd window, unsigned message, WParam wParam, LParam lParam)
 // order they were posted. A message posted to window 0 goes to the
 // application (kWmQuit ends the loop). False when the window does not exist.
 bool PostMessage(Hwnd window, unsigned message, WParam wParam, LParam lParam);
-// The default answers: kWmClose destroys the window, kWmPaint validates,
+// The default answers: kWmSysCommand kScClose sends kWmClose, kWmClose
+// destroys the window, kWmPaint validates,
 // kWmEraseBackground fills with the class background, kWmSetText and
 // kWmGetText keep the window's text, kWmGetDialogCode answers 0.
 LResult DefWindowProc(Hwnd window, unsigned message, WParam wParam, LParam lParam);

@@ -112,8 +112,12 @@ class FrameWindow : public WindowObject {
   Hwnd client() const { return client_; }
   const std::string& title() const { return title_; }
 
+ protected:
+  // Keeps the client window filling the client area on every kWmSize.
+  LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
+
  private:
-  LResult SizeChanged(WParam kind, LParam size);
+  void FitClient();
 
   std::string title_;
   Hwnd client_ = 0;
