@@ -24,14 +24,13 @@ bool CheckBeforeLoading(const std::string& dosPath) {
     case CatalogFileKind::kCatalog:
       return true;
     case CatalogFileKind::kCannotOpen:
-      ShowMessage(nullptr, kMsgCannotOpenCatalog, platform::kMbIconStop,
-                  std::to_string(check.dosError));
+      ShowMessage(0, kMsgCannotOpenCatalog, platform::kMbIconStop, std::to_string(check.dosError));
       return false;
     case CatalogFileKind::kVersion2:
-      ShowMessage(nullptr, kMsgVersion2Catalog, platform::kMbIconStop, FileNameOf(dosPath));
+      ShowMessage(0, kMsgVersion2Catalog, platform::kMbIconStop, FileNameOf(dosPath));
       return false;
     case CatalogFileKind::kNotACatalog:
-      ShowMessage(nullptr, kMsgNotACatalog, platform::kMbIconStop, FileNameOf(dosPath));
+      ShowMessage(0, kMsgNotACatalog, platform::kMbIconStop, FileNameOf(dosPath));
       return false;
   }
   return false;
@@ -49,11 +48,11 @@ int LoadCatalogArgument(const std::vector<std::string>& arguments, std::string_v
 
   const std::uint16_t error = LoadCatalog(catalog);
   if (error == kTooManyVolumes) {
-    ShowMessage(nullptr, kMsgCatalogFull, platform::kMbIconStop, catalog.fileName);
+    ShowMessage(0, kMsgCatalogFull, platform::kMbIconStop, catalog.fileName);
     return kExitFailed;
   }
   if (error != 0) {
-    ShowMessage(nullptr, kMsgLoadError, platform::kMbIconStop, std::to_string(error));
+    ShowMessage(0, kMsgLoadError, platform::kMbIconStop, std::to_string(error));
     return kExitFailed;
   }
   return kExitOk;

@@ -33,7 +33,7 @@ constexpr const char* kUsage =
 // a laid-out Voldex home and the date order of the settings.
 ProgramSettings StartUp() {
   PrepareInstallation();
-  ProgramSettings settings = LoadSettings(nullptr);
+  ProgramSettings settings = LoadSettings(0);
   SetDateOrder(settings.monthFirst ? DateOrder::kMonthFirst : DateOrder::kDayFirst);
   return settings;
 }

@@ -41,13 +41,13 @@ int RunArchivesCommand(const std::vector<std::string>& arguments, const ProgramS
   }
   const Volume& volume = *catalog.currentVolume;
   if (volume.ListingName().empty()) {
-    ShowMessage(nullptr, kMsgArchivesNotCatalogued, platform::kMbIconExclamation, volume.Id());
+    ShowMessage(0, kMsgArchivesNotCatalogued, platform::kMbIconExclamation, volume.Id());
     return kExitFailed;
   }
   const std::string path = ArchiveContentsPath(settings.archiveDirectory, volume.ListingName());
   ArchiveContentsReader reader;
   if (reader.Open(path) != platform::dos::kNoError) {
-    ShowMessage(nullptr, kMsgContentsFileMissing, platform::kMbIconExclamation, path);
+    ShowMessage(0, kMsgContentsFileMissing, platform::kMbIconExclamation, path);
     return kExitFailed;
   }
   PrintArchiveContents(reader, out);

@@ -139,10 +139,10 @@ int RunCatalogCommand(const std::vector<std::string>& arguments, const ProgramSe
   TerminalEvents events(parsed.replace, out);
   NoCatalogViews views;
   const CatalogueResult result =
-      CatalogueDrive(catalog, *drive, OptionsFrom(settings, parsed.id), events, views, nullptr);
+      CatalogueDrive(catalog, *drive, OptionsFrom(settings, parsed.id), events, views, 0);
   if (result.outcome != CatalogueOutcome::kInserted) return ReportOutcome(result, parsed, err);
 
-  if (SaveCatalog(catalog, nullptr, "") != 0) return kExitFailed;
+  if (SaveCatalog(catalog, 0, "") != 0) return kExitFailed;
   catalog.modified = false;
   const Volume& volume = *result.volume;
   out << "Catalogued " << volume.Id() << " from " << *drive << ": "

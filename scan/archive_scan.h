@@ -4,11 +4,8 @@
 #include <string_view>
 
 #include "catalog/model/volume.h"
+#include "platform/gui/gui_types.h"
 #include "scan/cataloguing.h"
-
-namespace platform {
-class Window;
-}
 
 namespace voldex {
 
@@ -34,6 +31,6 @@ struct ArchiveScanRequest {
 // request is put to the user after each file looked at. When the file
 // cannot be made, message 1202 is shown and the volume keeps its old name.
 void ScanArchives(Volume& volume, const ArchiveScanRequest& request, CataloguingEvents& events,
-                  platform::Window* owner);
+                  platform::gui::Hwnd owner);
 
 }  // namespace voldex

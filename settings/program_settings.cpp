@@ -60,7 +60,7 @@ int LanguageBaseOf(std::int32_t storedLanguage) {
   return (base < INT_MIN || base > INT_MAX) ? kLanguageBaseStep : static_cast<int>(base);
 }
 
-ProgramSettings LoadSettings(platform::Window* owner) {
+ProgramSettings LoadSettings(platform::gui::Hwnd owner) {
   if (SettingsFileNeedsUpgrade()) UpgradeSettingsFile(owner);
   ProgramSettings settings;
   LoadDirectories(settings);

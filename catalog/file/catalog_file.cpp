@@ -12,7 +12,7 @@ namespace voldex {
 using platform::dos::DosError;
 using platform::dos::kNoError;
 
-bool CreateCatalogFile(std::string_view path, platform::Window* owner) {
+bool CreateCatalogFile(std::string_view path, platform::gui::Hwnd owner) {
   platform::dos::DosFile file;
   DosError error = file.Create(path);
   if (error == kNoError) {

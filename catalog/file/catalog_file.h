@@ -5,10 +5,7 @@
 #include <string_view>
 
 #include "catalog/model/catalog.h"
-
-namespace platform {
-class Window;
-}
+#include "platform/gui/gui_types.h"
 
 namespace voldex {
 
@@ -20,7 +17,7 @@ inline constexpr std::uint16_t kTooManyVolumes = 103;
 
 // Creates (or truncates) a catalog file holding only a new header. Shows
 // message 1036 with the DOS error and answers false when that fails.
-bool CreateCatalogFile(std::string_view path, platform::Window* owner = nullptr);
+bool CreateCatalogFile(std::string_view path, platform::gui::Hwnd owner = 0);
 
 // Receives the meter value (0, then steps of 5) while a catalog loads; the
 // caller moves the meter and lets pending messages run.
@@ -35,7 +32,7 @@ std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter = {});
 // Writes the catalog to target, or, with an empty target, to its own file
 // after renaming that to ".BCK". Shows message 1032 when writing fails.
 // Reopens the catalog's own file either way; answers the save's DOS error.
-std::uint16_t SaveCatalog(Catalog& catalog, platform::Window* owner, std::string_view target);
+std::uint16_t SaveCatalog(Catalog& catalog, platform::gui::Hwnd owner, std::string_view target);
 
 // Opens the file at catalog.path for reading: sets the open flag and the
 // file size, or clears the open flag and answers the DOS error.

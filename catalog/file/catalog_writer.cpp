@@ -101,7 +101,7 @@ void MoveCatalogToBackup(const std::string& catalogPath) {
 
 }  // namespace
 
-std::uint16_t SaveCatalog(Catalog& catalog, platform::Window* owner, std::string_view target) {
+std::uint16_t SaveCatalog(Catalog& catalog, platform::gui::Hwnd owner, std::string_view target) {
   CloseCatalogFile(catalog);
   std::string targetPath(target);
   if (targetPath.empty()) {

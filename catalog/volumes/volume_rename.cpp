@@ -13,7 +13,8 @@
 namespace voldex {
 
 bool RenameVolume(Catalog& catalog, Volume& volume, std::string_view text,
-                  std::string_view archiveDirectory, CatalogViews& views, platform::Window* owner) {
+                  std::string_view archiveDirectory, CatalogViews& views,
+                  platform::gui::Hwnd owner) {
   std::string id;
   if (!ValidateVolumeId(text, id)) {
     platform::MessageBeep();

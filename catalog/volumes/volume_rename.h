@@ -4,10 +4,7 @@
 
 #include "catalog/model/catalog.h"
 #include "catalog/volumes/catalog_views.h"
-
-namespace platform {
-class Window;
-}
+#include "platform/gui/gui_types.h"
 
 namespace voldex {
 
@@ -18,6 +15,6 @@ namespace voldex {
 // archiveDirectory) gets the new ID, and the catalog is marked modified.
 bool RenameVolume(Catalog& catalog, Volume& volume, std::string_view text,
                   std::string_view archiveDirectory, CatalogViews& views,
-                  platform::Window* owner = nullptr);
+                  platform::gui::Hwnd owner = 0);
 
 }  // namespace voldex

@@ -12,52 +12,33 @@
 namespace platform {
 namespace {
 
-struct Button {
+// How the terminal offers a button: the key that chooses it and its label.
+struct ConsoleButton {
   char key;
   std::string_view label;
-  int answer;
 };
 
-constexpr Button kOk{'o', "[O]K", kIdOk};
-constexpr Button kCancel{'c', "[C]ancel", kIdCancel};
-constexpr Button kYes{'y', "[Y]es", kIdYes};
-constexpr Button kNo{'n', "[N]o", kIdNo};
-constexpr Button kRetry{'r', "[R]etry", kIdRetry};
-
-constexpr Button kOkButtons[] = {kOk};
-constexpr Button kOkCancelButtons[] = {kOk, kCancel};
-constexpr Button kYesNoCancelButtons[] = {kYes, kNo, kCancel};
-constexpr Button kYesNoButtons[] = {kYes, kNo};
-constexpr Button kRetryCancelButtons[] = {kRetry, kCancel};
-
-// The buttons of a box, the default one first.
-std::span<const Button> ButtonsOf(unsigned flags) {
-  switch (flags & 0x0F) {
-    case kMbOkCancel:
-      return kOkCancelButtons;
-    case kMbYesNoCancel:
-      return kYesNoCancelButtons;
-    case kMbYesNo:
-      return kYesNoButtons;
-    case kMbRetryCancel:
-      return kRetryCancelButtons;
-    default:
-      return kOkButtons;
+ConsoleButton ConsoleButtonFor(MessageBoxAnswer answer) {
+  switch (answer) {
+    case kIdCancel:
+      return {'c', "[C]ancel"};
+    case kIdYes:
+      return {'y', "[Y]es"};
+    case kIdNo:
+      return {'n', "[N]o"};
+    case kIdRetry:
+      return {'r', "[R]etry"};
+    case kIdOk:
+      break;
   }
+  return {'o', "[O]K"};
 }
 
-// Message texts break lines with "\r" or "\r\n"; a terminal wants "\n".
-std::string TerminalText(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') {
-      out += text[i];
-    } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
-      out += '\n';
-    }
-  }
-  return out;
-}
+constexpr MessageBoxAnswer kOkButtons[] = {kIdOk};
+constexpr MessageBoxAnswer kOkCancelButtons[] = {kIdOk, kIdCancel};
+constexpr MessageBoxAnswer kYesNoCancelButtons[] = {kIdYes, kIdNo, kIdCancel};
+constexpr MessageBoxAnswer kYesNoButtons[] = {kIdYes, kIdNo};
+constexpr MessageBoxAnswer kRetryCancelButtons[] = {kIdRetry, kIdCancel};
 
 bool IsTerminal(std::FILE* stream) {
   return isatty(fileno(stream)) == 1;
@@ -75,23 +56,23 @@ bool ReadLine(std::FILE* input, std::string& line) {
 
 // Asks until a button's key is typed; an empty line or the end of input
 // takes the default button.
-int AskForButton(std::FILE* input, std::FILE* output, std::span<const Button> buttons) {
+int AskForButton(std::FILE* input, std::FILE* output, std::span<const MessageBoxAnswer> buttons) {
   std::string prompt;
-  for (const Button& button : buttons) {
+  for (const MessageBoxAnswer button : buttons) {
     if (!prompt.empty()) prompt += '/';
-    prompt += button.label;
+    prompt += ConsoleButtonFor(button).label;
   }
   prompt += "? ";
   std::string line;
   for (;;) {
     std::fputs(prompt.c_str(), output);
     std::fflush(output);
-    if (!ReadLine(input, line)) return buttons.front().answer;
+    if (!ReadLine(input, line)) return buttons.front();
     const auto typed = line.find_first_not_of(" \t\r\n");
-    if (typed == std::string::npos) return buttons.front().answer;
+    if (typed == std::string::npos) return buttons.front();
     const auto key = static_cast<char>(std::tolower(static_cast<unsigned char>(line[typed])));
-    for (const Button& button : buttons) {
-      if (button.key == key) return button.answer;
+    for (const MessageBoxAnswer button : buttons) {
+      if (ConsoleButtonFor(button).key == key) return button;
     }
   }
 }
@@ -101,14 +82,41 @@ MessageBoxService* installedService = nullptr;
 
 }  // namespace
 
-int ConsoleMessageBox::Show(Window* /*owner*/, std::string_view text, std::string_view caption,
+std::span<const MessageBoxAnswer> ButtonsOf(unsigned flags) {
+  switch (flags & 0x0F) {
+    case kMbOkCancel:
+      return kOkCancelButtons;
+    case kMbYesNoCancel:
+      return kYesNoCancelButtons;
+    case kMbYesNo:
+      return kYesNoButtons;
+    case kMbRetryCancel:
+      return kRetryCancelButtons;
+    default:
+      return kOkButtons;
+  }
+}
+
+std::string WithLineBreaks(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+    } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+int ConsoleMessageBox::Show(gui::Hwnd /*owner*/, std::string_view text, std::string_view caption,
                             unsigned flags) {
   const std::string message =
-      Cp1252ToUtf8(caption) + ": " + TerminalText(Cp1252ToUtf8(text)) + "\n";
+      Cp1252ToUtf8(caption) + ": " + WithLineBreaks(Cp1252ToUtf8(text)) + "\n";
   std::fputs(message.c_str(), output_);
   std::fflush(output_);
-  const std::span<const Button> buttons = ButtonsOf(flags);
-  if (!IsTerminal(input_)) return buttons.front().answer;
+  const std::span<const MessageBoxAnswer> buttons = ButtonsOf(flags);
+  if (!IsTerminal(input_)) return buttons.front();
   return AskForButton(input_, output_, buttons);
 }
 
@@ -126,7 +134,7 @@ MessageBoxService& MessageBoxes() {
   return installedService != nullptr ? *installedService : consoleService;
 }
 
-int MessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned flags) {
+int MessageBox(gui::Hwnd owner, std::string_view text, std::string_view caption, unsigned flags) {
   return MessageBoxes().Show(owner, text, caption, flags);
 }
 

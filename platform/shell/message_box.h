@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
+#include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/gui/gui_types.h"
 
-class Window;  // a window of the windowing layer; message boxes name their owner
+namespace platform {
 
 // Message-box style bits: buttons in bits 0-3, icon in bits 4-7.
 enum MessageBoxFlags : unsigned {
@@ -29,13 +31,18 @@ enum MessageBoxAnswer : int {
   kIdNo = 7,
 };
 
+// The buttons a box with these flags shows, the default one first.
+std::span<const MessageBoxAnswer> ButtonsOf(unsigned flags);
+// Box texts break lines with "\r" or "\r\n"; the result breaks them with "\n".
+std::string WithLineBreaks(std::string_view text);
+
 // Where message boxes and the default beep go: the desktop program shows real
 // boxes, the command-line program writes to the terminal, tests script the
 // answers. Texts are Windows-1252.
 class MessageBoxService {
  public:
   virtual ~MessageBoxService() = default;
-  virtual int Show(Window* owner, std::string_view text, std::string_view caption,
+  virtual int Show(gui::Hwnd owner, std::string_view text, std::string_view caption,
                    unsigned flags) = 0;
   virtual void Beep() = 0;
 };
@@ -48,7 +55,8 @@ class ConsoleMessageBox : public MessageBoxService {
   explicit ConsoleMessageBox(std::FILE* input = stdin, std::FILE* output = stderr)
       : input_(input), output_(output) {}
 
-  int Show(Window* owner, std::string_view text, std::string_view caption, unsigned flags) override;
+  int Show(gui::Hwnd owner, std::string_view text, std::string_view caption,
+           unsigned flags) override;
   void Beep() override;
 
  private:
@@ -61,7 +69,7 @@ class ConsoleMessageBox : public MessageBoxService {
 void SetMessageBoxService(MessageBoxService* service);
 MessageBoxService& MessageBoxes();
 
-int MessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned flags);
+int MessageBox(gui::Hwnd owner, std::string_view text, std::string_view caption, unsigned flags);
 void MessageBeep();
 
 }  // namespace platform

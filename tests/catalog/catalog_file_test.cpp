@@ -29,7 +29,7 @@ using test::RawCatalog;
 using test::RawVolume;
 using test::VolumeIds;
 
-platform::Window* const kOwner = reinterpret_cast<platform::Window*>(0x5A5A);
+constexpr platform::gui::Hwnd kOwner = 0x5A5A;
 // 1 January 1990.
 constexpr std::uint16_t kOldDosDate = (10 << 9) | (1 << 5) | 1;
 

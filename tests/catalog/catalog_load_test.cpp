@@ -237,7 +237,7 @@ TEST_F(CatalogLoadTest, RealCountsBeyondTheSixteenBitFieldsAreCountedExactly) {
   EXPECT_EQ(catalog_.totals.group, catalog_.totals.all);
   ExpectConsistentCatalog();
 
-  ASSERT_EQ(SaveCatalog(catalog_, nullptr, ""), 0);
+  ASSERT_EQ(SaveCatalog(catalog_, 0, ""), 0);
   EXPECT_EQ(CatalogBytes(), raw.bytes());
 }
 

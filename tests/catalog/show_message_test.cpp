@@ -10,7 +10,7 @@
 namespace voldex {
 namespace {
 
-platform::Window* const kOwner = reinterpret_cast<platform::Window*>(0x1234);
+constexpr platform::gui::Hwnd kOwner = 0x1234;
 
 class ShowMessageTest : public ::testing::Test {
  protected:
@@ -32,7 +32,7 @@ TEST_F(ShowMessageTest, PutsTheArgumentInPlaceOfThePercentSign) {
 
 TEST_F(ShowMessageTest, MissingTextBeepsAndShowsNoBox) {
   EXPECT_EQ(ShowMessage(kOwner, 1040, platform::kMbIconStop, "VOL1"), 0);
-  EXPECT_EQ(ShowMessage(nullptr, -1, platform::kMbIconStop), 0);
+  EXPECT_EQ(ShowMessage(0, -1, platform::kMbIconStop), 0);
 
   EXPECT_TRUE(boxes_.shown().empty());
   EXPECT_EQ(boxes_.beeps(), 2);

@@ -66,7 +66,7 @@ class CliListingTest : public ::testing::Test {
     catalog.header = NewCatalogHeader(test::kTodayDosDate);
     for (auto& volume : volumes) ASSERT_GT(InsertVolume(catalog, volume), 0);
     catalog.path = "C:\\CATS\\HOME.CAT";
-    ASSERT_EQ(SaveCatalog(catalog, nullptr, catalog.path), 0);
+    ASSERT_EQ(SaveCatalog(catalog, 0, catalog.path), 0);
   }
 
   // DISK1: files in the root, DOS\ and DOS\UTILS\; DISK2: one file.

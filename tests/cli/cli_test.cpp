@@ -51,7 +51,7 @@ TEST_F(CliTest, InfoPrintsDatesVolumesAndTotals) {
     volume->SetDescription("Backup");
     InsertVolume(catalog, volume);
   }
-  ASSERT_EQ(SaveCatalog(catalog, nullptr, ""), 0);
+  ASSERT_EQ(SaveCatalog(catalog, 0, ""), 0);
 
   const CliResult result = RunCommand({"info", HostPath("home.cat")});
   ASSERT_EQ(result.status, kExitOk) << result.err;

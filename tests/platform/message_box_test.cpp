@@ -67,7 +67,7 @@ TEST(ConsoleMessageBoxTest, WritesCaptionAndTextAsUtf8Lines) {
   ScratchStream input;
   ScratchStream output;
   ConsoleMessageBox box(input.get(), output.get());
-  box.Show(nullptr, "There is no disk in drive A. \r Insert a disk.\r\nCaf\xE9", "Voldex",
+  box.Show(0, "There is no disk in drive A. \r Insert a disk.\r\nCaf\xE9", "Voldex",
            platform::kMbOk);
   EXPECT_EQ(output.Contents(),
             "Voldex: There is no disk in drive A. \n Insert a disk.\nCaf\xC3\xA9\n");
@@ -90,7 +90,7 @@ TEST(ConsoleMessageBoxTest, WithoutATerminalAnswersTheFirstButton) {
     std::rewind(input.get());
     ScratchStream output;
     ConsoleMessageBox box(input.get(), output.get());
-    EXPECT_EQ(box.Show(nullptr, "text", "caption", c.flags), c.answer) << c.flags;
+    EXPECT_EQ(box.Show(0, "text", "caption", c.flags), c.answer) << c.flags;
   }
 }
 
@@ -113,7 +113,7 @@ TEST(ConsoleMessageBoxTest, OnATerminalAsksUntilAButtonIsChosen) {
     ScratchStream output;
     terminal.Type(c.typed);
     ConsoleMessageBox box(terminal.terminal(), output.get());
-    EXPECT_EQ(box.Show(nullptr, "Sure?", "Voldex", c.flags), c.answer) << c.typed;
+    EXPECT_EQ(box.Show(0, "Sure?", "Voldex", c.flags), c.answer) << c.typed;
     const std::string shown = output.Contents();
     EXPECT_EQ(shown.rfind("Voldex: Sure?\n", 0), 0u) << shown;
     EXPECT_NE(shown.find(c.prompt), std::string::npos) << shown;
@@ -136,8 +136,7 @@ TEST(MessageBoxServiceTest, InstalledServiceTakesBoxesAndBeepsUntilRemoved) {
   {
     voldex::test::ScriptedMessageBox scripted;
     scripted.Answer(platform::kIdNo);
-    EXPECT_EQ(platform::MessageBox(nullptr, "Erase?", "Voldex", platform::kMbYesNo),
-              platform::kIdNo);
+    EXPECT_EQ(platform::MessageBox(0, "Erase?", "Voldex", platform::kMbYesNo), platform::kIdNo);
     platform::MessageBeep();
     ASSERT_EQ(scripted.shown().size(), 1u);
     EXPECT_EQ(scripted.shown()[0].text, "Erase?");

@@ -154,7 +154,7 @@ class ArchiveScanTest : public ::testing::Test {
   }
 
   CatalogueResult Catalogue() {
-    return CatalogueDrive(catalog_, 'D', options_, events_, views_, nullptr);
+    return CatalogueDrive(catalog_, 'D', options_, events_, views_, 0);
   }
   fs::path ActPath(std::string_view listingName) const {
     return home_.DriveC() / "arcs" / (std::string(listingName) + ".ACT");
@@ -208,7 +208,7 @@ TEST_F(ArchiveScanTest, NothingIsListedWhenSwitchedOffOrWithoutArchives) {
     if (c.withArchive) Zip("X.ZIP", {"x.txt"});
     disk_.WriteFile("README.TXT", "text");
     options_.scanArchives = c.scanArchives;
-    const CatalogueResult result = CatalogueDrive(catalog, 'D', options_, events_, views_, nullptr);
+    const CatalogueResult result = CatalogueDrive(catalog, 'D', options_, events_, views_, 0);
     ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
     EXPECT_EQ(result.volume->ListingName(), "");
     EXPECT_TRUE(fs::is_empty(home_.DriveC() / "arcs")) << c.scanArchives;
@@ -319,13 +319,12 @@ TEST_F(ArchiveScanTest, ACancelRequestIsAskedAfterEveryFileUntilYes) {
     test::ScriptedMessageBox boxes;
     for (const int answer : c.answers) boxes.Answer(answer);
     ScanVolume scan;
-    ASSERT_EQ(PrepareScanVolume('D', scan, nullptr), 0);
+    ASSERT_EQ(PrepareScanVolume('D', scan, 0), 0);
     ASSERT_EQ(ScanDirectories(scan, {}), 0);
     Catalog catalog;
     events_.cleared = 0;
 
-    const CatalogueResult result =
-        CatalogueScanVolume(catalog, scan, options_, events_, views_, nullptr);
+    const CatalogueResult result = CatalogueScanVolume(catalog, scan, options_, events_, views_, 0);
     ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
     const std::string name(result.volume->ListingName());
     ASSERT_FALSE(name.empty());

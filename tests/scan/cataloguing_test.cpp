@@ -76,7 +76,7 @@ class CataloguingTest : public ::testing::Test {
   }
   CatalogueResult Catalogue(std::string id = {}) {
     options_.volumeIdText = std::move(id);
-    return CatalogueDrive(catalog_, 'T', options_, events_, views_, nullptr);
+    return CatalogueDrive(catalog_, 'T', options_, events_, views_, 0);
   }
   const FileRecord* FindFile(const Volume& volume, std::string_view storedName) {
     for (const FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {

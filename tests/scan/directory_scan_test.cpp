@@ -148,7 +148,7 @@ TEST_F(DirectoryScanTest, FilesCarryTheirEntryAndDirectoriesTheirTotals) {
 TEST_F(DirectoryScanTest, UsedBytesOfHardDisksStayDiskSizeLessFreeSpace) {
   WriteFile("big.dat", std::string(1000, 'x'));
   ScanVolume scan;
-  ASSERT_EQ(PrepareScanVolume(kDrive, scan, nullptr), 0);
+  ASSERT_EQ(PrepareScanVolume(kDrive, scan, 0), 0);
   // The host's file system is far larger than a compressed drive.
   ASSERT_EQ(scan.volume->MediumCode(), 0xF7);
   const std::int32_t used = scan.volume->UsedBytes();
@@ -161,7 +161,7 @@ TEST_F(DirectoryScanTest, UsedBytesOfCompressedDrivesAndCdRomsAreTheFileSizes) {
   WriteFile("sub/small.dat", std::string(24, 'x'));
   for (const std::uint8_t code : {std::uint8_t{0xF8}, std::uint8_t{0x43}}) {
     ScanVolume scan;
-    ASSERT_EQ(PrepareScanVolume(kDrive, scan, nullptr), 0);
+    ASSERT_EQ(PrepareScanVolume(kDrive, scan, 0), 0);
     scan.volume->SetMediumCode(code);
     ASSERT_EQ(ScanDirectories(scan, {}), 0);
     EXPECT_EQ(scan.volume->UsedBytes(), 1024) << int{code};
@@ -195,7 +195,7 @@ TEST_F(DirectoryScanTest, ADriveThatVanishesMidScanAnswersItsErrorAndDropsTheVol
   WriteFile("a/file.txt", "x");
   WriteFile("b/file.txt", "x");
   ScanVolume scan;
-  ASSERT_EQ(PrepareScanVolume(kDrive, scan, nullptr), 0);
+  ASSERT_EQ(PrepareScanVolume(kDrive, scan, 0), 0);
   const std::filesystem::path root = Root();
   const auto pullTheDisk = [&root](std::string_view text) {
     if (text.starts_with("Scanning directories")) std::filesystem::remove_all(root);
@@ -206,7 +206,7 @@ TEST_F(DirectoryScanTest, ADriveThatVanishesMidScanAnswersItsErrorAndDropsTheVol
 
 TEST_F(DirectoryScanTest, ARootThatIsGoneAnswersItsError) {
   ScanVolume scan;
-  ASSERT_EQ(PrepareScanVolume(kDrive, scan, nullptr), 0);
+  ASSERT_EQ(PrepareScanVolume(kDrive, scan, 0), 0);
   std::filesystem::remove_all(Root());
   EXPECT_EQ(ScanDirectories(scan, {}), platform::dos::kDriveNotReady);
   EXPECT_EQ(scan.volume, nullptr);
@@ -216,7 +216,7 @@ TEST_F(DirectoryScanTest, ARootThatIsGoneAnswersItsError) {
 // a child process takes one and reports what its scan found.
 std::string ScanAsOrdinaryUser(char drive) {
   ScanVolume scan;
-  if (PrepareScanVolume(drive, scan, nullptr) != 0) return "prepare failed";
+  if (PrepareScanVolume(drive, scan, 0) != 0) return "prepare failed";
   if (ScanDirectories(scan, {}) != 0) return "scan failed";
   std::string found;
   for (const std::string& path : DirectoryPaths(*scan.volume)) found += path + " ";

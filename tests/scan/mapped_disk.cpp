@@ -30,7 +30,7 @@ void MappedDiskTest::MakeDirectory(std::string_view relative) const {
 
 ScanVolume MappedDiskTest::Scan(const ScanProgress& progress) {
   ScanVolume scan;
-  EXPECT_EQ(PrepareScanVolume(kDrive, scan, nullptr), 0);
+  EXPECT_EQ(PrepareScanVolume(kDrive, scan, 0), 0);
   if (scan.volume) {
     EXPECT_EQ(ScanDirectories(scan, progress), 0);
   }

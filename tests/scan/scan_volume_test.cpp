@@ -24,7 +24,7 @@ TEST_F(PrepareScanVolumeTest, BuildsAFreshVolumeFromTheDrive) {
   ASSERT_EQ(platform::dos::GetDiskSpace(kDrive, space), 0);
 
   ScanVolume scan;
-  ASSERT_EQ(PrepareScanVolume('d', scan, nullptr), 0);
+  ASSERT_EQ(PrepareScanVolume('d', scan, 0), 0);
   ASSERT_NE(scan.volume, nullptr);
   const Volume& volume = *scan.volume;
   EXPECT_EQ(scan.drive, 'D');
@@ -53,7 +53,7 @@ TEST_F(PrepareScanVolumeTest, BuildsAFreshVolumeFromTheDrive) {
 
 TEST_F(PrepareScanVolumeTest, ADiskWithoutALabelGivesAnEmptyLabelAndId) {
   ScanVolume scan;
-  ASSERT_EQ(PrepareScanVolume(kDrive, scan, nullptr), 0);
+  ASSERT_EQ(PrepareScanVolume(kDrive, scan, 0), 0);
   EXPECT_EQ(scan.diskLabel, "");
   EXPECT_EQ(scan.volume->Id(), "");
 }
@@ -62,7 +62,7 @@ TEST_F(PrepareScanVolumeTest, KeepsTheCurrentDirectory) {
   ASSERT_EQ(platform::dos::SetCurrentDosDirectory("C:\\WINDOWS"), 0);
   const std::string before = platform::dos::CurrentDosDirectory();
   ScanVolume scan;
-  ASSERT_EQ(PrepareScanVolume(kDrive, scan, nullptr), 0);
+  ASSERT_EQ(PrepareScanVolume(kDrive, scan, 0), 0);
   EXPECT_EQ(platform::dos::CurrentDosDirectory(), before);
 }
 
@@ -77,7 +77,7 @@ TEST_F(MissingDiskTest, CancelAnswersTheDosErrorAndBuildsNoVolume) {
   boxes_.Answer(platform::kIdCancel);
   const std::string before = platform::dos::CurrentDosDirectory();
   ScanVolume scan;
-  EXPECT_EQ(PrepareScanVolume(kDrive, scan, nullptr), platform::dos::kDriveNotReady);
+  EXPECT_EQ(PrepareScanVolume(kDrive, scan, 0), platform::dos::kDriveNotReady);
   EXPECT_EQ(scan.volume, nullptr);
   EXPECT_EQ(platform::dos::CurrentDosDirectory(), before);
   ASSERT_EQ(boxes_.shown().size(), 2u);
@@ -94,7 +94,7 @@ class DiskInsertingBox : public platform::MessageBoxService {
   }
   ~DiskInsertingBox() override { platform::SetMessageBoxService(nullptr); }
 
-  int Show(platform::Window*, std::string_view text, std::string_view, unsigned) override {
+  int Show(platform::gui::Hwnd, std::string_view text, std::string_view, unsigned) override {
     texts.emplace_back(text);
     std::filesystem::create_directories(root_);
     return platform::kIdRetry;
@@ -110,7 +110,7 @@ class DiskInsertingBox : public platform::MessageBoxService {
 TEST_F(MissingDiskTest, RetryTriesTheDriveAgain) {
   DiskInsertingBox inserting(Root());
   ScanVolume scan;
-  EXPECT_EQ(PrepareScanVolume(kDrive, scan, nullptr), 0);
+  EXPECT_EQ(PrepareScanVolume(kDrive, scan, 0), 0);
   EXPECT_NE(scan.volume, nullptr);
   EXPECT_EQ(inserting.texts, std::vector<std::string>{kNoDiskText});
 }

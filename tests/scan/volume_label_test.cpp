@@ -23,7 +23,7 @@ class WriteVolumeLabelTest : public test::MappedDiskTest {
 
 TEST_F(WriteVolumeLabelTest, ADiskThatCannotTakeALabelShowsTheLabelMessage) {
   // A plain directory has no file system of its own to hold a label.
-  EXPECT_NE(WriteVolumeLabel(nullptr, kDrive, "BACKUP19940"), 0);
+  EXPECT_NE(WriteVolumeLabel(0, kDrive, "BACKUP19940"), 0);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text,
             "An error occured while writing the volume-label on the disk !  Check if disk is "

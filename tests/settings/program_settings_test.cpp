@@ -13,7 +13,7 @@ namespace {
 class ProgramSettingsTest : public test::SettingsTest {};
 
 TEST_F(ProgramSettingsTest, NoFileGivesEveryDefaultAndWritesNothing) {
-  const ProgramSettings s = LoadSettings(nullptr);
+  const ProgramSettings s = LoadSettings(0);
   EXPECT_EQ(s.editor, "c:\\windows\\notepad.exe");
   EXPECT_EQ(s.archiveDirectory, "c:\\windows\\voldex\\archives\\");
   EXPECT_EQ(s.restoreDirectory, "C:\\");
@@ -53,7 +53,7 @@ class OptionValueTest : public ProgramSettingsTest,
 
 TEST_P(OptionValueTest, ReadsAsStored) {
   WriteIni("[Options]\r\n" + std::string(GetParam().line) + "\r\n");
-  EXPECT_TRUE(GetParam().holds(LoadSettings(nullptr))) << GetParam().line;
+  EXPECT_TRUE(GetParam().holds(LoadSettings(0))) << GetParam().line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +98,7 @@ TEST_F(ProgramSettingsTest, DirectoriesReadCutAndFallBack) {
       "Archive_Directory=   \r\n"
       "Winzip=c:\\winzip\\winzip.exe <\r\n"
       "TaskMan=taskmgr.exe\r\n");
-  const ProgramSettings s = LoadSettings(nullptr);
+  const ProgramSettings s = LoadSettings(0);
   EXPECT_EQ(s.editor, std::string(79, 'e'));
   EXPECT_EQ(s.archiveDirectory, "c:\\windows\\voldex\\archives\\");
   EXPECT_EQ(s.winzip, "c:\\winzip\\winzip.exe <");
@@ -108,7 +108,7 @@ TEST_F(ProgramSettingsTest, DirectoriesReadCutAndFallBack) {
 
 TEST_F(ProgramSettingsTest, RecentCatalogsHeldInLowerCase) {
   WriteIni("[Catalogs]\r\nCatalog_1=C:\\CATALOGS\\MAIN.CAT\r\nCatalog_3=D:\\X.CAT\r\n");
-  const ProgramSettings s = LoadSettings(nullptr);
+  const ProgramSettings s = LoadSettings(0);
   EXPECT_EQ(s.recentCatalogs.paths[0], "c:\\catalogs\\main.cat");
   EXPECT_EQ(s.recentCatalogs.paths[1], "");
   EXPECT_EQ(s.recentCatalogs.paths[2], "d:\\x.cat");
@@ -132,7 +132,7 @@ TEST_F(ProgramSettingsTest, GarbageFileGivesDefaults) {
       "[Catalogs]\r\n"
       "Catalog_1===\r\n"
       "\x1A");
-  const ProgramSettings s = LoadSettings(nullptr);
+  const ProgramSettings s = LoadSettings(0);
   EXPECT_TRUE(s.use4Dos);
   EXPECT_EQ(s.languageBase, 1000);
   EXPECT_EQ(s.listColor, MakeRgb(0, 128, 128));
@@ -174,7 +174,7 @@ TEST_F(ProgramSettingsTest, SaveWritesTheDialogsKeysInOrder) {
 
 TEST_F(ProgramSettingsTest, SaveThenLoadGivesTheSameSettings) {
   WriteIni("[Directories]\r\nTaskMan=tm.exe\r\nFileMan=fm.exe\r\n");
-  ProgramSettings saved = LoadSettings(nullptr);
+  ProgramSettings saved = LoadSettings(0);
   saved.editor = "c:\\tools\\edit.exe";
   saved.archiveDirectory = "d:\\act\\";
   saved.restoreDirectory = "e:\\";
@@ -192,7 +192,7 @@ TEST_F(ProgramSettingsTest, SaveThenLoadGivesTheSameSettings) {
   saved.hideToolbar = true;
   saved.languageBase = 5000;
   ASSERT_TRUE(SaveSettings(saved));
-  EXPECT_EQ(LoadSettings(nullptr), saved);
+  EXPECT_EQ(LoadSettings(0), saved);
 }
 
 TEST_F(ProgramSettingsTest, SaveUpdatesExistingKeysWhateverTheirSpelling) {
@@ -204,7 +204,7 @@ TEST_F(ProgramSettingsTest, SaveUpdatesExistingKeysWhateverTheirSpelling) {
   EXPECT_NE(ini.find("WINZIP=new <\r\n; note\r\n"), std::string::npos) << ini;
   EXPECT_NE(ini.find("language=1\r\n"), std::string::npos) << ini;
   EXPECT_EQ(ini.find("WinZip"), std::string::npos) << ini;
-  EXPECT_EQ(LoadSettings(nullptr).winzip, "new <");
+  EXPECT_EQ(LoadSettings(0).winzip, "new <");
 }
 
 TEST(LanguageBaseTest, BaseIsStoredNumberPlusOneTimesThousand) {

@@ -80,7 +80,7 @@ constexpr std::string_view kOldFile =
 
 TEST_F(SettingsUpgradeTest, OldFileIsConvertedIntoSections) {
   WriteIni(kOldFile);
-  const ProgramSettings s = LoadSettings(nullptr);
+  const ProgramSettings s = LoadSettings(0);
 
   EXPECT_EQ(Value("Directories", "Wuna"), "c:\\wuna\\wuna.exe < -p>");
   EXPECT_EQ(Value("Directories", "Catalog_Directory"), "c:\\cats");
@@ -100,7 +100,7 @@ TEST_F(SettingsUpgradeTest, OldFileIsConvertedIntoSections) {
 
 TEST_F(SettingsUpgradeTest, UserIsToldOnceAndSecondStartDoesNotUpgrade) {
   WriteIni(kOldFile);
-  LoadSettings(nullptr);
+  LoadSettings(0);
   ASSERT_EQ(messages_.shown().size(), 1u);
   EXPECT_EQ(messages_.shown()[0].text,
             "Voldex first restructures file VOLDEX.INI ; the old INI file will be named "
@@ -109,7 +109,7 @@ TEST_F(SettingsUpgradeTest, UserIsToldOnceAndSecondStartDoesNotUpgrade) {
   EXPECT_EQ(messages_.shown()[0].flags, 0x40u);
 
   const std::string converted = ReadIni();
-  const ProgramSettings second = LoadSettings(nullptr);
+  const ProgramSettings second = LoadSettings(0);
   EXPECT_EQ(messages_.shown().size(), 1u);
   EXPECT_EQ(ReadIni(), converted);
   EXPECT_EQ(ReadWindowsFile("VOLDEX.OLD"), kOldFile);
@@ -119,7 +119,7 @@ TEST_F(SettingsUpgradeTest, UserIsToldOnceAndSecondStartDoesNotUpgrade) {
 TEST_F(SettingsUpgradeTest, EarlierCopyIsReplaced) {
   WriteWindowsFile("VOLDEX.OLD", "[VOLDEX]\r\nWinzip=stale\r\n");
   WriteIni("[VOLDEX]\r\nVLTop=0\r\nTaskMan=tm.exe\r\n");
-  LoadSettings(nullptr);
+  LoadSettings(0);
   EXPECT_EQ(ReadWindowsFile("VOLDEX.OLD"), "[VOLDEX]\r\nVLTop=0\r\nTaskMan=tm.exe\r\n");
   EXPECT_EQ(Value("Directories", "TaskMan"), "tm.exe");
   EXPECT_EQ(Value("Directories", "Winzip"), "<missing>");
@@ -128,7 +128,7 @@ TEST_F(SettingsUpgradeTest, EarlierCopyIsReplaced) {
 TEST_F(SettingsUpgradeTest, VlTopStartingWithXOrAbsentMeansNoUpgrade) {
   WriteIni("[VOLDEX]\r\nVLTop=x1\r\n[Options]\r\nLanguage=2\r\n");
   EXPECT_FALSE(SettingsFileNeedsUpgrade());
-  EXPECT_EQ(LoadSettings(nullptr).languageBase, 3000);
+  EXPECT_EQ(LoadSettings(0).languageBase, 3000);
   EXPECT_TRUE(messages_.shown().empty());
   EXPECT_FALSE(std::filesystem::exists(WindowsFile("VOLDEX.OLD")));
 }
@@ -142,7 +142,7 @@ TEST_F(SettingsUpgradeTest, LongEmptyAndKeylessLinesCarryNothing) {
   const std::string longLine = "Default_Owner=" + std::string(67, 'o');  // 81 characters
   const std::string fitting = "Default_Group=" + std::string(66, 'g');   // 80 characters
   WriteIni("[VOLDEX]\n\nVLTop=1\n" + longLine + "\n" + fitting + "\nUse_4DOS\n=Wuna\n");
-  LoadSettings(nullptr);
+  LoadSettings(0);
   EXPECT_EQ(Value("Options", "Default_Owner"), "<missing>");
   EXPECT_EQ(Value("Options", "Default_Group"), std::string(66, 'g'));
   EXPECT_EQ(Value("Options", "Use_4DOS"), "<missing>");
@@ -154,7 +154,7 @@ TEST_F(SettingsUpgradeTest, CopyThatCannotBeMadeStopsQuietlyAfterTheMessage) {
   // VOLDEX.OLD stands in the way and cannot be deleted as a file.
   std::filesystem::create_directory(WindowsFile("VOLDEX.OLD"));
   WriteIni("[VOLDEX]\r\nVLTop=1\r\nWuna=w\r\n");
-  const ProgramSettings s = LoadSettings(nullptr);
+  const ProgramSettings s = LoadSettings(0);
   EXPECT_EQ(messages_.shown().size(), 1u);
   EXPECT_EQ(s.wuna, "WUNA < -p>");
   EXPECT_EQ(ReadIni(), "[VOLDEX]\r\nVLTop=1\r\nWuna=w\r\n");

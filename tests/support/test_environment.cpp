@@ -28,10 +28,14 @@ ScopedVoldexHome::~ScopedVoldexHome() {
   platform::dos::SetCurrentDosDirectory("C:\\");
 }
 
-ScriptedMessageBox::ScriptedMessageBox() { platform::SetMessageBoxService(this); }
-ScriptedMessageBox::~ScriptedMessageBox() { platform::SetMessageBoxService(nullptr); }
+ScriptedMessageBox::ScriptedMessageBox() {
+  platform::SetMessageBoxService(this);
+}
+ScriptedMessageBox::~ScriptedMessageBox() {
+  platform::SetMessageBoxService(nullptr);
+}
 
-int ScriptedMessageBox::Show(platform::Window* owner, std::string_view text,
+int ScriptedMessageBox::Show(platform::gui::Hwnd owner, std::string_view text,
                              std::string_view caption, unsigned flags) {
   shown_.push_back({owner, std::string(text), std::string(caption), flags});
   if (!answers_.empty()) {
@@ -50,7 +54,11 @@ int ScriptedMessageBox::Show(platform::Window* owner, std::string_view text,
   }
 }
 
-FixedClock::FixedClock(platform::DateTime now) : now_(now) { platform::SetClock(this); }
-FixedClock::~FixedClock() { platform::SetClock(nullptr); }
+FixedClock::FixedClock(platform::DateTime now) : now_(now) {
+  platform::SetClock(this);
+}
+FixedClock::~FixedClock() {
+  platform::SetClock(nullptr);
+}
 
 }  // namespace voldex::test
