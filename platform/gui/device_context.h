@@ -49,16 +49,24 @@ struct TextMetrics {
 
 enum class BackgroundMode { kTransparent = 1, kOpaque = 2 };
 
-// How pens, brushes and blits combine with what is on the surface.
+// How lines, fills and blits combine with what is on the surface: copied,
+// exclusive-ored (drawing the same thing twice puts the surface back), or
+// the surface inverted where they would draw. Pixels, texts and icons are
+// always copied.
 enum class RasterOp { kCopy, kXor, kInvert };
 
-// DrawText format bits.
+// DrawText format bits. Without kDtSingleLine the text breaks at its line
+// ends; without kDtNoPrefix "&" underlines the next character and "&&" draws
+// one "&"; without kDtNoClip nothing is drawn outside the rectangle.
 enum DrawTextFormat : unsigned {
+  kDtTop = 0x0000,
   kDtLeft = 0x0000,
   kDtCenter = 0x0001,
   kDtRight = 0x0002,
   kDtVCenter = 0x0004,
+  kDtBottom = 0x0008,
   kDtSingleLine = 0x0020,
+  kDtNoClip = 0x0100,
   kDtNoPrefix = 0x0800,
 };
 
