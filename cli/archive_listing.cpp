@@ -1,10 +1,10 @@
 #include "cli/archive_listing.h"
 
+#include <array>
 #include <ostream>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "arclist/archive_state.h"
 #include "catalog/format/text_format.h"
 #include "catalog/model/record_layout.h"
 #include "cli/column_layout.h"
@@ -23,6 +23,8 @@ constexpr std::uint8_t kArchiveKind = 'A';
 constexpr std::uint8_t kMemberKind = 'F';
 constexpr std::size_t kPaddedNameWidth = 11;
 constexpr std::size_t kDateTimeWidth = 8;
+// Text held before it is written out.
+constexpr std::size_t kWriteBlock = 64 * 1024;
 
 std::string NameOf(const MemberRecord& record) {
   return platform::Cp1252ToUtf8(
@@ -35,67 +37,86 @@ std::uint16_t WordAt(const MemberRecord& record, std::size_t offset) {
   return platform::ReadU16(record.data() + offset);
 }
 
-// One archive record and its members, printed once the group is complete so
-// that the size columns take the width of the largest size.
-class ArchiveGroup {
- public:
-  void Start(const MemberRecord& archive) {
-    archive_ = archive;
-    members_.clear();
-  }
-  void Add(const MemberRecord& member) { members_.push_back(member); }
+// The cells of one member line, in column order.
+using MemberCells = std::array<std::string, 5>;
 
-  void Print(std::ostream& out) const {
-    out << "Archive " << NameOf(archive_) << ": "
-        << FormatSize(NumberAt(archive_, member_field::kPackedSize)) << " members, "
-        << FormatSize(NumberAt(archive_, member_field::kOriginalSize)) << " bytes, latest "
-        << FormatDate(WordAt(archive_, member_field::kDate)) << "\n";
-    ColumnLayout layout({{"Name", Align::kLeft, kPaddedNameWidth},
-                         {"Original", Align::kRight},
-                         {"Packed", Align::kRight},
-                         {"Date", Align::kLeft, kDateTimeWidth},
-                         {"Time", Align::kLeft, kDateTimeWidth}});
-    std::vector<std::vector<std::string>> lines;
-    for (const MemberRecord& member : members_) {
-      lines.push_back({NameOf(member), FormatSize(NumberAt(member, member_field::kOriginalSize)),
-                       FormatSize(NumberAt(member, member_field::kPackedSize)),
-                       FormatDate(WordAt(member, member_field::kDate)),
-                       FormatTime(WordAt(member, member_field::kTime))});
-      for (std::size_t column = 0; column < lines.back().size(); ++column) {
-        layout.Widen(column, lines.back()[column]);
-      }
-    }
-    out << layout.Headings() << "\n";
-    for (const std::vector<std::string>& cells : lines) out << layout.Line(cells) << "\n";
-  }
-
- private:
-  MemberRecord archive_{};
-  std::vector<MemberRecord> members_;
-};
+MemberCells CellsOf(const MemberRecord& member) {
+  return {NameOf(member), FormatSize(NumberAt(member, member_field::kOriginalSize)),
+          FormatSize(NumberAt(member, member_field::kPackedSize)),
+          FormatDate(WordAt(member, member_field::kDate)),
+          FormatTime(WordAt(member, member_field::kTime))};
+}
 
 }  // namespace
 
-int PrintArchiveContents(ArchiveContentsReader& reader, std::ostream& out) {
-  int archives = 0;
-  ArchiveGroup group;
-  bool inGroup = false;
-  MemberRecord record{};
-  while (reader.Next(record)) {
-    const std::uint8_t kind = record[member_field::kKind];
-    if (kind == kMemberKind && inGroup) {
-      group.Add(record);
-      continue;
-    }
-    if (inGroup) group.Print(out);
-    inGroup = kind == kArchiveKind;
-    if (inGroup) {
-      if (archives++ > 0) out << "\n";
-      group.Start(record);
+void ArchiveContentsPrinter::Add(const MemberRecord& record) {
+  const std::uint8_t kind = record[member_field::kKind];
+  if (kind == kMemberKind && inArchive_) {
+    members_.push_back(record);
+    return;
+  }
+  EndArchive();
+  if (kind != kArchiveKind) return;
+  ++archives_;
+  inArchive_ = true;
+  archive_ = record;
+  members_.clear();
+}
+
+void ArchiveContentsPrinter::EndArchive() {
+  if (!inArchive_) return;
+  PrintArchive();
+  inArchive_ = false;
+  if (text_.size() >= kWriteBlock) Flush();
+}
+
+void ArchiveContentsPrinter::Flush() {
+  EndArchive();
+  out_ << text_;
+  text_.clear();
+}
+
+// Printed once the archive's members are all there, so that the size
+// columns take the width of the largest size.
+void ArchiveContentsPrinter::PrintArchive() {
+  if (printed_++ > 0) text_ += '\n';
+  text_ += "Archive ";
+  text_ += NameOf(archive_);
+  text_ += ": ";
+  text_ += FormatSize(NumberAt(archive_, member_field::kPackedSize));
+  text_ += " members, ";
+  text_ += FormatSize(NumberAt(archive_, member_field::kOriginalSize));
+  text_ += " bytes, latest ";
+  text_ += FormatDate(WordAt(archive_, member_field::kDate));
+  text_ += '\n';
+  ColumnLayout layout({{"Name", Align::kLeft, kPaddedNameWidth},
+                       {"Original", Align::kRight},
+                       {"Packed", Align::kRight},
+                       {"Date", Align::kLeft, kDateTimeWidth},
+                       {"Time", Align::kLeft, kDateTimeWidth}});
+  std::vector<MemberCells> lines;
+  lines.reserve(members_.size());
+  for (const MemberRecord& member : members_) {
+    lines.push_back(CellsOf(member));
+    for (std::size_t column = 0; column < lines.back().size(); ++column) {
+      layout.Widen(column, lines.back()[column]);
     }
   }
-  if (inGroup) group.Print(out);
-  return archives;
+  text_ += layout.Headings();
+  text_ += '\n';
+  for (const MemberCells& cells : lines) {
+    const std::array<std::string_view, 5> views = {cells[0], cells[1], cells[2], cells[3],
+                                                   cells[4]};
+    layout.AppendLine(views, text_);
+  }
+}
+
+int PrintArchiveContents(ArchiveContentsReader& reader, std::ostream& out) {
+  ArchiveContentsPrinter printer(out);
+  MemberRecord record{};
+  while (reader.Next(record)) printer.Add(record);
+  printer.Flush();
+  return printer.archives();
 }
 
 }  // namespace voldex::cli

@@ -42,16 +42,24 @@ std::optional<char> DriveForDirectory(const std::filesystem::path& hostDirectory
     std::error_code ignored;
     if (std::filesystem::equivalent(drive.root, directory, ignored)) return drive.letter;
   }
-  // Letters from D: on stand for media; a directory of its own is one more.
+  const std::optional<char> letter = FreeDriveLetter();
+  if (letter) MapDirectoryDrive(*letter, directory);
+  return letter;
+}
+
+// Letters from D: on stand for media; a directory of its own is one more.
+std::optional<char> FreeDriveLetter() {
   for (char letter = 'D'; letter <= 'Z'; ++letter) {
-    if (drives.Find(letter) != nullptr) continue;
-    platform::dos::Drive drive;
-    drive.letter = letter;
-    drive.root = directory;
-    drives.Map(drive);
-    return letter;
+    if (platform::dos::Drives().Find(letter) == nullptr) return letter;
   }
   return std::nullopt;
+}
+
+void MapDirectoryDrive(char letter, const std::filesystem::path& hostDirectory) {
+  platform::dos::Drive drive;
+  drive.letter = letter;
+  drive.root = hostDirectory;
+  platform::dos::Drives().Map(drive);
 }
 
 }  // namespace voldex::cli

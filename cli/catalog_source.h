@@ -18,4 +18,11 @@ std::optional<char> DriveForSource(std::string_view source);
 // directories above it never need aliases.
 std::optional<char> DriveForDirectory(const std::filesystem::path& hostDirectory);
 
+// The first letter from D: on that no drive has; empty when all are taken.
+std::optional<char> FreeDriveLetter();
+
+// Makes the letter a drive whose root is the host directory, in place of
+// whatever it stood for.
+void MapDirectoryDrive(char letter, const std::filesystem::path& hostDirectory);
+
 }  // namespace voldex::cli

@@ -24,8 +24,9 @@ constexpr const char* kUsage =
     "  drives          list the drives: kind, medium, label, host path\n"
     "  catalog CATALOG SOURCE [--id ID] [--replace]\n"
     "                  catalogue a drive (D:) or a directory into the catalog\n"
-    "  list-archive ARCHIVE\n"
-    "                  list the members of one archive file\n"
+    "  list-archive ARCHIVE...\n"
+    "                  list the members of archive files, one after the other;\n"
+    "                  exit status 1 when any of them lists nothing\n"
     "  archives CATALOG VOLUME-ID\n"
     "                  list the archives catalogued on a volume and their members\n";
 

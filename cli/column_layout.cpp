@@ -31,18 +31,27 @@ std::string ColumnLayout::Headings() const {
 }
 
 std::string ColumnLayout::Line(const std::vector<std::string>& cells) const {
+  const std::vector<std::string_view> views(cells.begin(), cells.end());
   std::string line;
+  AppendLine(views, line);
+  line.pop_back();
+  return line;
+}
+
+void ColumnLayout::AppendLine(std::span<const std::string_view> cells, std::string& text) const {
+  const std::size_t start = text.size();
   for (std::size_t i = 0; i < columns_.size(); ++i) {
-    const std::string_view cell = i < cells.size() ? std::string_view(cells[i]) : "";
+    const std::string_view cell = i < cells.size() ? cells[i] : "";
     const bool last = i + 1 == columns_.size();
     const std::size_t fill = last ? 0 : widths_[i] - std::min(widths_[i], CharacterCount(cell));
-    if (i > 0) line += "  ";
-    if (columns_[i].align == Align::kRight) line.append(fill, ' ');
-    line += cell;
-    if (columns_[i].align == Align::kLeft) line.append(fill, ' ');
+    if (i > 0) text += "  ";
+    if (columns_[i].align == Align::kRight) text.append(fill, ' ');
+    text += cell;
+    if (columns_[i].align == Align::kLeft) text.append(fill, ' ');
   }
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line;
+  const std::size_t end = text.find_last_not_of(' ');
+  text.resize(end == std::string::npos || end < start ? start : end + 1);
+  text += '\n';
 }
 
 }  // namespace voldex::cli

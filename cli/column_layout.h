@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ class ColumnLayout {
   std::string Headings() const;
   // One line of cells, two spaces apart; missing cells are empty.
   std::string Line(const std::vector<std::string>& cells) const;
+  // The same line and its "\n" added to text, for listings long enough that
+  // a string per line counts.
+  void AppendLine(std::span<const std::string_view> cells, std::string& text) const;
 
  private:
   std::vector<Column> columns_;

@@ -1,6 +1,5 @@
-#include <stdlib.h>
-
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,77 +10,111 @@
 #include "cli/catalog_source.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
-#include "platform/dos/dos_path.h"
+#include "cli/scratch_listing.h"
 #include "platform/dos/drive_table.h"
-#include "scan/archive_contents_reader.h"
+#include "platform/dos/listing_cache.h"
+#include "platform/dos/name_lookup.h"
 #include "settings/ascii_case.h"
 
 namespace voldex::cli {
 
 namespace {
 
-constexpr std::string_view kUsage = "voldex-cli list-archive ARCHIVE";
-constexpr std::string_view kListingName = "LISTING.ACT";
+constexpr std::string_view kUsage = "voldex-cli list-archive ARCHIVE...";
 
-// A fresh directory of its own for the listing, gone with everything in it
-// when the object goes.
-class ScratchDirectory {
+// The DOS paths of the archives named on the command line. Each archive's
+// directory is the root of a drive, so that the library finds the archive
+// by a path that nothing in the directories above can change. One letter of
+// its own serves every directory in turn, so any number of them fit.
+class ArchivePaths {
  public:
-  ScratchDirectory() {
-    std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "voldex-XXXXXX").string();
-    if (!error && mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  std::optional<std::string> DosPathOf(const std::string& argument) {
+    const std::filesystem::path archive = WorkingDirectory() / argument;
+    if (!letter_ || archive.parent_path() != directory_) {
+      if (!TakeDirectory(archive.parent_path())) return std::nullopt;
+    }
+    const std::optional<std::string> name =
+        platform::dos::DosNameOf(root_, archive.filename().native());
+    if (!name) return std::nullopt;
+    return std::string{*letter_, ':', '\\'} + *name;
   }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    if (path_) std::filesystem::remove_all(*path_, ignored);
-  }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-  const std::optional<std::filesystem::path>& path() const { return path_; }
 
  private:
-  std::optional<std::filesystem::path> path_;
+  const std::filesystem::path& WorkingDirectory() {
+    if (workingDirectory_.empty()) {
+      std::error_code ignored;
+      workingDirectory_ = std::filesystem::current_path(ignored);
+    }
+    return workingDirectory_;
+  }
+
+  bool TakeDirectory(const std::filesystem::path& directory) {
+    directory_.clear();
+    letter_.reset();
+    listing_.reset();
+    std::error_code error;
+    root_ = std::filesystem::canonical(directory, error);
+    if (error || !std::filesystem::is_directory(root_, error)) return false;
+    // Held, the directory's names resolve without asking the host again for
+    // every archive of it.
+    platform::dos::CurrentListing(root_, listing_);
+    if (!ownLetter_) ownLetter_ = FreeDriveLetter();
+    if (ownLetter_) {
+      MapDirectoryDrive(*ownLetter_, root_);
+      letter_ = ownLetter_;
+    } else {
+      // Every letter taken: only a directory that is a drive's root will do.
+      letter_ = DriveForDirectory(root_);
+    }
+    if (letter_) directory_ = directory;
+    return letter_.has_value();
+  }
+
+  std::filesystem::path directory_;  // as the arguments name it
+  std::filesystem::path root_;       // the same, canonical
+  std::optional<char> letter_;       // the drive whose root it is
+  std::optional<char> ownLetter_;
+  std::shared_ptr<const platform::dos::NameListing> listing_;
+  std::filesystem::path workingDirectory_;
 };
 
 }  // namespace
 
 int RunListArchiveCommand(const std::vector<std::string>& arguments, std::ostream& out,
                           std::ostream& err) {
-  if (arguments.size() != 1) {
+  if (arguments.empty()) {
     err << "usage: " << kUsage << "\n";
     return kExitUsage;
   }
-  // The archive's directory and the scratch directory get letters of their
-  // own, so that the library finds both by paths that nothing else in their
-  // parent directories can change.
   platform::dos::Drives().Refresh();
-  std::error_code error;
-  const std::filesystem::path archivePath = std::filesystem::absolute(arguments[0], error);
-  const std::optional<std::string> archive = !error && DriveForDirectory(archivePath.parent_path())
-                                                 ? platform::dos::HostToDosPath(archivePath)
-                                                 : std::nullopt;
-  if (!archive) {
-    err << "voldex-cli: no drive holds " << arguments[0] << "\n";
-    return kExitFailed;
-  }
-  const ScratchDirectory scratch;
-  const std::optional<std::string> listing =
-      scratch.path() && DriveForDirectory(*scratch.path())
-          ? platform::dos::HostToDosPath(*scratch.path() / kListingName)
-          : std::nullopt;
-  if (!listing) {
+  ScratchListing listing;
+  if (!listing.dosPath()) {
     err << "voldex-cli: no room for a temporary listing\n";
     return kExitFailed;
   }
-
-  VIEWARCHIVE(ToUpperAscii(*archive).c_str(), listing->c_str());
-  ArchiveContentsReader reader;
-  const bool listed =
-      reader.Open(*listing) == platform::dos::kNoError && PrintArchiveContents(reader, out) > 0;
-  if (!listed) err << "voldex-cli: nothing listed from " << arguments[0] << "\n";
-  return listed ? kExitOk : kExitFailed;
+  ArchivePaths paths;
+  ArchiveContentsPrinter printer(out);
+  bool allListed = true;
+  for (const std::string& argument : arguments) {
+    const std::optional<std::string> archive = paths.DosPathOf(argument);
+    const int before = printer.archives();
+    if (archive) {
+      VIEWARCHIVE(ToUpperAscii(*archive).c_str(), listing.dosPath()->c_str());
+      listing.TakeNewRecords(printer);
+      printer.EndArchive();
+    }
+    if (printer.archives() > before) continue;
+    allListed = false;
+    // What went before stays before the message on a terminal.
+    printer.Flush();
+    out.flush();
+    if (archive) {
+      err << "voldex-cli: nothing listed from " << argument << "\n";
+    } else {
+      err << "voldex-cli: no drive holds " << argument << "\n";
+    }
+  }
+  return allListed ? kExitOk : kExitFailed;
 }
 
 }  // namespace voldex::cli

@@ -29,8 +29,9 @@ int RunDrivesCommand(const std::vector<std::string>& arguments, std::ostream& ou
 // or a directory into the catalog and saves it.
 int RunCatalogCommand(const std::vector<std::string>& arguments, const ProgramSettings& settings,
                       std::ostream& out, std::ostream& err);
-// voldex-cli list-archive ARCHIVE: lists one archive file through the archive
-// listing library and prints the records it wrote; fails when none.
+// voldex-cli list-archive ARCHIVE...: lists each archive file in turn through
+// the archive listing library and prints the records it wrote; fails when
+// any archive gave none, after listing the others.
 int RunListArchiveCommand(const std::vector<std::string>& arguments, std::ostream& out,
                           std::ostream& err);
 // voldex-cli archives CATALOG VOLUME-ID: prints the archive contents file of a

@@ -113,6 +113,95 @@ TEST_F(CliArchiveTest, ListArchiveFailsWhenNothingIsListed) {
   EXPECT_TRUE(temporary.Empty());
 }
 
+TEST_F(CliArchiveTest, ListArchiveListsEveryArchiveInTurn) {
+  const ScopedTemporaryDirectory temporary;
+  const fs::path first = Zip("one/a.zip", {"a.txt=aaa"});
+  const fs::path second = Zip("one/b.zip", {"b.txt=bb"});
+  const fs::path third = Zip("two/c.zip", {"c1.txt=c", "c2.txt=cccc"});
+
+  const CliResult result =
+      RunCommand({"list-archive", first.string(), second.string(), third.string(), first.string()});
+  EXPECT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::string a =
+      "Archive A       ZIP: 1 members, 3 bytes, latest 17-05-20\n"
+      "Name         Original  Packed  Date      Time\n"
+      "a       txt         3       3  17-05-20  10:20:30\n";
+  EXPECT_EQ(result.out, a +
+                            "\n"
+                            "Archive B       ZIP: 1 members, 2 bytes, latest 17-05-20\n"
+                            "Name         Original  Packed  Date      Time\n"
+                            "b       txt         2       2  17-05-20  10:20:30\n"
+                            "\n"
+                            "Archive C       ZIP: 2 members, 5 bytes, latest 17-05-20\n"
+                            "Name         Original  Packed  Date      Time\n"
+                            "c1      txt         1       1  17-05-20  10:20:30\n"
+                            "c2      txt         4       4  17-05-20  10:20:30\n"
+                            "\n" +
+                            a);
+  EXPECT_TRUE(temporary.Empty());
+}
+
+TEST_F(CliArchiveTest, ListArchiveGoesOnPastArchivesThatListNothing) {
+  const ScopedTemporaryDirectory temporary;
+  const fs::path good = Zip("good.zip", {"g.txt=g"});
+  disk_.WriteFile("broken.zip", "PK not really a zip file");
+  const std::string broken = (disk_.path() / "broken.zip").string();
+  const std::string missing = (disk_.path() / "missing.zip").string();
+  const std::string nowhere = (disk_.path() / "no" / "such" / "dir.zip").string();
+
+  const CliResult result =
+      RunCommand({"list-archive", broken, good.string(), missing, nowhere, good.string()});
+  EXPECT_EQ(result.status, kExitFailed);
+  const std::string listing =
+      "Archive GOOD    ZIP: 1 members, 1 bytes, latest 17-05-20\n"
+      "Name         Original  Packed  Date      Time\n"
+      "g       txt         1       1  17-05-20  10:20:30\n";
+  EXPECT_EQ(result.out, listing + "\n" + listing);
+  EXPECT_EQ(result.err, "voldex-cli: nothing listed from " + broken +
+                            "\n"
+                            "voldex-cli: nothing listed from " +
+                            missing +
+                            "\n"
+                            "voldex-cli: no drive holds " +
+                            nowhere + "\n");
+  EXPECT_TRUE(temporary.Empty());
+}
+
+// One letter serves every directory in turn: more directories than there
+// are drive letters all get listed.
+TEST_F(CliArchiveTest, ListArchiveTakesArchivesFromAnyNumberOfDirectories) {
+  std::vector<std::string> arguments{"list-archive"};
+  for (int i = 0; i < 30; ++i) {
+    const std::string name = "m" + std::to_string(i) + ".txt";
+    arguments.push_back(Zip("d" + std::to_string(i) + "/x.zip", {name + "=" + name}).string());
+  }
+  const CliResult result = RunCommand(arguments);
+  EXPECT_EQ(result.status, kExitOk) << result.err;
+  for (int i = 0; i < 30; ++i) {
+    const std::string line = "m" + std::to_string(i) + (i < 10 ? "      txt" : "     txt");
+    EXPECT_NE(result.out.find(line), std::string::npos) << line;
+  }
+}
+
+// Case variants of one name: the first in byte order owns the 8.3 name, the
+// other is seen through an alias, and each argument lists its own archive.
+TEST_F(CliArchiveTest, ListArchiveListsTheArchiveNamedAmongCaseVariants) {
+  const fs::path upper = Zip("Notes.zip", {"upper.txt=u"});
+  const fs::path lower = Zip("notes.zip", {"lower.txt=l"});
+
+  const CliResult result = RunCommand({"list-archive", lower.string(), upper.string()});
+  EXPECT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_EQ(result.out,
+            "Archive NOTES~1 ZIP: 1 members, 1 bytes, latest 17-05-20\n"
+            "Name         Original  Packed  Date      Time\n"
+            "lower   txt         1       1  17-05-20  10:20:30\n"
+            "\n"
+            "Archive NOTES   ZIP: 1 members, 1 bytes, latest 17-05-20\n"
+            "Name         Original  Packed  Date      Time\n"
+            "upper   txt         1       1  17-05-20  10:20:30\n");
+}
+
 TEST_F(CliArchiveTest, CatalogListsArchivesAndArchivesPrintsThemVolumeByVolume) {
   Zip("B.ZIP", {"b.txt=bee"});
   Zip("SUB/A.ZIP", {"a1.txt=a", "a2.txt=aa"});

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace voldex::cli {
+
+class ArchiveContentsPrinter;
+
+// An empty archive contents file in a fresh directory of its own, with a
+// drive letter for that directory, for VIEWARCHIVE to append to; the
+// records it gains are read back as they come. The directory goes, with
+// everything in it, when the object goes.
+class ScratchListing {
+ public:
+  ScratchListing();
+  ~ScratchListing();
+  ScratchListing(const ScratchListing&) = delete;
+  ScratchListing& operator=(const ScratchListing&) = delete;
+
+  // The listing's DOS path; empty when it could not be made.
+  const std::optional<std::string>& dosPath() const { return dosPath_; }
+  // Hands every whole record written since the last call to the printer;
+  // the start of an unfinished record is read again next time.
+  void TakeNewRecords(ArchiveContentsPrinter& printer);
+
+ private:
+  std::optional<std::filesystem::path> directory_;
+  int fd_ = -1;
+  std::optional<std::string> dosPath_;
+};
+
+}  // namespace voldex::cli
