@@ -91,17 +91,19 @@ enum VirtualKey : unsigned {
   kVkF1 = 0x70,
 };
 
-// Low five bits of a button's style.
-enum ButtonStyle : unsigned {
-  kBsPushButton = 0x00,
-  kBsDefPushButton = 0x01,
-  kBsCheckBox = 0x02,
-  kBsAutoCheckBox = 0x03,
-  kBsRadioButton = 0x04,
-  kBsGroupBox = 0x07,
-  kBsAutoRadioButton = 0x09,
-  kBsOwnerDraw = 0x0B,
-};
+// Low five bits of a button's style. Constants rather than an enum, so
+// that they combine with the window style bits in a template's style.
+inline constexpr std::uint32_t kBsPushButton = 0x00;
+inline constexpr std::uint32_t kBsDefPushButton = 0x01;
+inline constexpr std::uint32_t kBsCheckBox = 0x02;
+inline constexpr std::uint32_t kBsAutoCheckBox = 0x03;
+inline constexpr std::uint32_t kBsRadioButton = 0x04;
+inline constexpr std::uint32_t kBs3State = 0x05;
+inline constexpr std::uint32_t kBsAuto3State = 0x06;
+inline constexpr std::uint32_t kBsGroupBox = 0x07;
+inline constexpr std::uint32_t kBsAutoRadioButton = 0x09;
+inline constexpr std::uint32_t kBsOwnerDraw = 0x0B;
+inline constexpr std::uint32_t kBsLeftText = 0x20;
 
 // Window style bits in the high word.
 enum WindowStyle : std::uint32_t {
@@ -114,7 +116,6 @@ enum WindowStyle : std::uint32_t {
   kWsHScroll = 0x00100000,
   kWsBorder = 0x00800000,
 };
-
 
 // ---- Dialogs and the standard controls ----
 
@@ -211,16 +212,14 @@ enum EditNotification : unsigned {
   kEnMaxText = 0x0501,
 };
 
-// More answers to kWmGetDialogCode.
-enum DialogCodeMore : unsigned {
-  kDlgcWantArrows = 0x0001,
-  kDlgcWantTab = 0x0002,
-  kDlgcWantAllKeys = 0x0004,
-  kDlgcHasSetSel = 0x0008,
-  kDlgcRadioButton = 0x0040,
-  kDlgcWantChars = 0x0080,
-  kDlgcStatic = 0x0100,
-};
+// More answers to kWmGetDialogCode, to be or-ed with those of DialogCode.
+inline constexpr unsigned kDlgcWantArrows = 0x0001;
+inline constexpr unsigned kDlgcWantTab = 0x0002;
+inline constexpr unsigned kDlgcWantAllKeys = 0x0004;
+inline constexpr unsigned kDlgcHasSetSel = 0x0008;
+inline constexpr unsigned kDlgcRadioButton = 0x0040;
+inline constexpr unsigned kDlgcWantChars = 0x0080;
+inline constexpr unsigned kDlgcStatic = 0x0100;
 
 // Scroll requests in kWmHScroll / kWmVScroll's word parameter; the long
 // parameter carries the thumb position in its low word and the scroll bar
@@ -268,72 +267,60 @@ enum OwnerDrawState : unsigned {
   kOdsFocus = 0x0010,
 };
 
-// Class styles in a control's low style word.
-enum EditStyle : std::uint32_t {
-  kEsLeft = 0x0000,
-  kEsCenter = 0x0001,
-  kEsRight = 0x0002,
-  kEsMultiline = 0x0004,
-  kEsUppercase = 0x0008,
-  kEsLowercase = 0x0010,
-  kEsPassword = 0x0020,
-  kEsAutoVScroll = 0x0040,
-  kEsAutoHScroll = 0x0080,
-  kEsNoHideSel = 0x0100,
-  kEsOemConvert = 0x0400,
-  kEsReadOnly = 0x0800,
-  kEsWantReturn = 0x1000,
-};
-enum StaticStyle : std::uint32_t {
-  kSsLeft = 0x0000,
-  kSsCenter = 0x0001,
-  kSsRight = 0x0002,
-  kSsSimple = 0x000B,
-  kSsLeftNoWordWrap = 0x000C,
-  kSsNoPrefix = 0x0080,
-};
-enum ListBoxStyle : std::uint32_t {
-  kLbsNotify = 0x0001,
-  kLbsSort = 0x0002,
-  kLbsMultipleSel = 0x0008,
-  kLbsOwnerDrawFixed = 0x0010,
-  kLbsOwnerDrawVariable = 0x0020,
-  kLbsHasStrings = 0x0040,
-  kLbsUseTabStops = 0x0080,
-  kLbsNoIntegralHeight = 0x0100,
-  kLbsWantKeyboardInput = 0x0400,
-  kLbsExtendedSel = 0x0800,
-  kLbsDisableNoScroll = 0x1000,
-};
-enum ComboBoxStyle : std::uint32_t {
-  kCbsSimple = 0x0001,
-  kCbsDropDown = 0x0002,
-  kCbsDropDownList = 0x0003,
-  kCbsOwnerDrawFixed = 0x0010,
-  kCbsOwnerDrawVariable = 0x0020,
-  kCbsAutoHScroll = 0x0040,
-  kCbsOemConvert = 0x0080,
-  kCbsSort = 0x0100,
-  kCbsHasStrings = 0x0200,
-  kCbsNoIntegralHeight = 0x0400,
-};
-enum ScrollBarStyle : std::uint32_t {
-  kSbsHorz = 0x0000,
-  kSbsVert = 0x0001,
-};
-enum ButtonStyleMore : std::uint32_t {
-  kBs3State = 0x05,
-  kBsAuto3State = 0x06,
-  kBsLeftText = 0x20,
-};
-// Dialog styles in the low word of a dialog template's style.
-enum DialogStyle : std::uint32_t {
-  kDsAbsAlign = 0x0001,
-  kDsSysModal = 0x0002,
-  kDsLocalEdit = 0x0020,
-  kDsSetFont = 0x0040,
-  kDsModalFrame = 0x0080,
-  kDsNoIdleMsg = 0x0100,
-};
+// Class styles in the low word of a control's style, constants like the
+// button styles. Edit fields:
+inline constexpr std::uint32_t kEsLeft = 0x0000;
+inline constexpr std::uint32_t kEsCenter = 0x0001;
+inline constexpr std::uint32_t kEsRight = 0x0002;
+inline constexpr std::uint32_t kEsMultiline = 0x0004;
+inline constexpr std::uint32_t kEsUppercase = 0x0008;
+inline constexpr std::uint32_t kEsLowercase = 0x0010;
+inline constexpr std::uint32_t kEsPassword = 0x0020;
+inline constexpr std::uint32_t kEsAutoVScroll = 0x0040;
+inline constexpr std::uint32_t kEsAutoHScroll = 0x0080;
+inline constexpr std::uint32_t kEsNoHideSel = 0x0100;
+inline constexpr std::uint32_t kEsOemConvert = 0x0400;
+inline constexpr std::uint32_t kEsReadOnly = 0x0800;
+inline constexpr std::uint32_t kEsWantReturn = 0x1000;
+// Static texts:
+inline constexpr std::uint32_t kSsLeft = 0x0000;
+inline constexpr std::uint32_t kSsCenter = 0x0001;
+inline constexpr std::uint32_t kSsRight = 0x0002;
+inline constexpr std::uint32_t kSsSimple = 0x000B;
+inline constexpr std::uint32_t kSsLeftNoWordWrap = 0x000C;
+inline constexpr std::uint32_t kSsNoPrefix = 0x0080;
+// List boxes:
+inline constexpr std::uint32_t kLbsNotify = 0x0001;
+inline constexpr std::uint32_t kLbsSort = 0x0002;
+inline constexpr std::uint32_t kLbsMultipleSel = 0x0008;
+inline constexpr std::uint32_t kLbsOwnerDrawFixed = 0x0010;
+inline constexpr std::uint32_t kLbsOwnerDrawVariable = 0x0020;
+inline constexpr std::uint32_t kLbsHasStrings = 0x0040;
+inline constexpr std::uint32_t kLbsUseTabStops = 0x0080;
+inline constexpr std::uint32_t kLbsNoIntegralHeight = 0x0100;
+inline constexpr std::uint32_t kLbsWantKeyboardInput = 0x0400;
+inline constexpr std::uint32_t kLbsExtendedSel = 0x0800;
+inline constexpr std::uint32_t kLbsDisableNoScroll = 0x1000;
+// Combo boxes:
+inline constexpr std::uint32_t kCbsSimple = 0x0001;
+inline constexpr std::uint32_t kCbsDropDown = 0x0002;
+inline constexpr std::uint32_t kCbsDropDownList = 0x0003;
+inline constexpr std::uint32_t kCbsOwnerDrawFixed = 0x0010;
+inline constexpr std::uint32_t kCbsOwnerDrawVariable = 0x0020;
+inline constexpr std::uint32_t kCbsAutoHScroll = 0x0040;
+inline constexpr std::uint32_t kCbsOemConvert = 0x0080;
+inline constexpr std::uint32_t kCbsSort = 0x0100;
+inline constexpr std::uint32_t kCbsHasStrings = 0x0200;
+inline constexpr std::uint32_t kCbsNoIntegralHeight = 0x0400;
+// Scroll bars:
+inline constexpr std::uint32_t kSbsHorz = 0x0000;
+inline constexpr std::uint32_t kSbsVert = 0x0001;
+// Dialog styles in the low word of a dialog template's style:
+inline constexpr std::uint32_t kDsAbsAlign = 0x0001;
+inline constexpr std::uint32_t kDsSysModal = 0x0002;
+inline constexpr std::uint32_t kDsLocalEdit = 0x0020;
+inline constexpr std::uint32_t kDsSetFont = 0x0040;
+inline constexpr std::uint32_t kDsModalFrame = 0x0080;
+inline constexpr std::uint32_t kDsNoIdleMsg = 0x0100;
 
 }  // namespace platform::gui

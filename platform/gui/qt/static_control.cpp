@@ -1,0 +1,78 @@
+// The "STATIC" class: a text, left, centred or right, wrapped at word ends
+// unless the style says otherwise.
+#include <QLabel>
+
+#include "platform/gui/dialog_template.h"
+#include "platform/gui/qt/qt_text.h"
+#include "platform/gui/qt/standard_control.h"
+#include "platform/gui/window_messages.h"
+
+namespace platform::gui::qt {
+
+namespace {
+
+Qt::Alignment AlignmentOf(std::uint32_t style) {
+  switch (style & 0x0F) {
+    case kSsCenter:
+      return Qt::AlignHCenter | Qt::AlignTop;
+    case kSsRight:
+      return Qt::AlignRight | Qt::AlignTop;
+    default:
+      return Qt::AlignLeft | Qt::AlignTop;
+  }
+}
+
+bool Wraps(std::uint32_t style) {
+  const unsigned type = style & 0x0F;
+  return type == kSsLeft || type == kSsCenter || type == kSsRight;
+}
+
+// Line breaks as the program writes them ("\r\n" or a lone "\r") become
+// Qt's.
+QString Lines(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+class StaticControl : public StandardControl {
+ public:
+  StaticControl(Hwnd window, QWidget* parent, const CreateStruct& create)
+      : StandardControl(window, create), label_(new QLabel(parent)) {
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(AlignmentOf(create.style));
+    label_->setWordWrap(Wraps(create.style));
+    label_->setFocusPolicy(Qt::NoFocus);
+    label_->setAutoFillBackground(true);
+    FollowControlColours(label_, *this, kCtlColorStatic, QPalette::Window, QPalette::WindowText);
+    ShowText(create.text);
+  }
+
+  WidgetParts Widgets() override { return {label_, label_}; }
+  unsigned DialogCode() const override { return kDlgcStatic; }
+
+  LResult Handle(unsigned message, WParam wParam, LParam lParam) override {
+    if (message == kWmSetText) {
+      const LResult stored = StandardControl::Handle(message, wParam, lParam);
+      const char* text = ParamAs<const char>(lParam);
+      ShowText(text != nullptr ? text : "");
+      return stored;
+    }
+    return StandardControl::Handle(message, wParam, lParam);
+  }
+
+ private:
+  void ShowText(std::string_view text) {
+    label_->setText(Lines((style() & kSsNoPrefix) != 0 ? ToQString(text) : DisplayText(text)));
+  }
+
+  QLabel* label_;
+};
+
+}  // namespace
+
+void RegisterStaticClass() {
+  RegisterStandardClassOf<StaticControl>(kStaticClass);
+}
+
+}  // namespace platform::gui::qt

@@ -1,0 +1,32 @@
+#include "platform/gui/qt/typing_rule.h"
+
+#include <utility>
+
+#include "platform/gui/window_messages.h"
+
+namespace platform::gui::qt {
+
+QString InStyleCase(QString text, std::uint32_t style) {
+  if ((style & kEsUppercase) != 0) {
+    return text.toUpper();
+  }
+  return (style & kEsLowercase) != 0 ? text.toLower() : text;
+}
+
+bool BreaksTextLimit(qsizetype before, qsizetype after, int limit) {
+  return after > limit && after > before;
+}
+
+TypingRule::TypingRule(QLineEdit* edit, std::uint32_t style, std::function<void()> full)
+    : QValidator(edit), edit_(edit), style_(style), full_(std::move(full)) {}
+
+QValidator::State TypingRule::validate(QString& input, int&) const {
+  input = InStyleCase(input, style_);
+  if (BreaksTextLimit(edit_->text().size(), input.size(), limit_)) {
+    full_();
+    return Invalid;
+  }
+  return Acceptable;
+}
+
+}  // namespace platform::gui::qt
