@@ -1,11 +1,12 @@
 #include "platform/dos/mount_table.h"
 
-#include <libmount/libmount.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <fstream>
-#include <memory>
 #include <system_error>
 
 #include "platform/dos/filesystem_type.h"
@@ -40,15 +41,65 @@ bool IsSystemPlace(const std::filesystem::path& target) {
                              [&place](std::string_view tree) { return IsWithin(place, tree); });
 }
 
-struct TableFree {
-  void operator()(libmnt_table* table) const { mnt_unref_table(table); }
-};
-struct IteratorFree {
-  void operator()(libmnt_iter* iterator) const { mnt_free_iter(iterator); }
-};
+// The fields of a mountinfo line that tell what is mounted where:
+//   36 35 98:0 /mnt1 /mnt2 rw,noatime master:1 - ext3 /dev/root rw,errors=continue
+//   id parent dev root target options [tags...] - type source super-options
+constexpr std::size_t kRootField = 3;
+constexpr std::size_t kTargetField = 4;
+constexpr std::size_t kFirstTagField = 6;
+// After the "-" that ends the tags.
+constexpr std::size_t kTypeAfterDash = 1;
+constexpr std::size_t kSourceAfterDash = 2;
 
-std::string TextOf(const char* text) {
-  return text != nullptr ? text : "";
+bool IsOctalDigit(char c) {
+  return c >= '0' && c <= '7';
+}
+
+// The kernel writes a space, tab, line feed or backslash in a field as "\"
+// and three octal digits.
+std::string Unescaped(std::string_view field) {
+  std::string text;
+  text.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 3 < field.size() && IsOctalDigit(field[i + 1]) &&
+        IsOctalDigit(field[i + 2]) && IsOctalDigit(field[i + 3])) {
+      text += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                (field[i + 3] - '0'));
+      i += 3;
+    } else {
+      text += field[i];
+    }
+  }
+  return text;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  while (!line.empty()) {
+    const std::size_t end = std::min(line.find(' '), line.size());
+    if (end > 0) fields.push_back(line.substr(0, end));
+    line.remove_prefix(std::min(end + 1, line.size()));
+  }
+  return fields;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  int fd;
+  do {
+    fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  std::array<char, 16384> buffer;
+  ssize_t got;
+  while ((got = read(fd, buffer.data(), buffer.size())) != 0) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    text.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  close(fd);
+  if (got < 0) return std::nullopt;
+  return text;
 }
 
 bool ReadsOne(const std::filesystem::path& file) {
@@ -93,23 +144,34 @@ bool IsRemovableBlockDevice(std::string_view kernelName, const std::filesystem::
       disk, [](const std::filesystem::path& part) { return part.native().starts_with("usb"); });
 }
 
-std::vector<MountEntry> ReadMountTable() {
+std::optional<MountEntry> ParseMountInfoLine(std::string_view line) {
+  const std::vector<std::string_view> fields = SplitFields(line);
+  const auto dash = std::find(fields.begin() + std::min(fields.size(), kFirstTagField),
+                              fields.end(), std::string_view("-"));
+  if (fields.end() - dash <= static_cast<std::ptrdiff_t>(kSourceAfterDash)) return std::nullopt;
+  MountEntry mount;
+  mount.fsRoot = Unescaped(fields[kRootField]);
+  mount.target = Unescaped(fields[kTargetField]);
+  mount.fsType = Unescaped(dash[kTypeAfterDash]);
+  mount.source = Unescaped(dash[kSourceAfterDash]);
+  return mount;
+}
+
+std::vector<MountEntry> ReadMountTable(const std::filesystem::path& mountInfo) {
   std::vector<MountEntry> mounts;
-  const std::unique_ptr<libmnt_table, TableFree> table(
-      mnt_new_table_from_file("/proc/self/mountinfo"));
-  const std::unique_ptr<libmnt_iter, IteratorFree> iterator(mnt_new_iter(MNT_ITER_FORWARD));
-  if (!table || !iterator) return mounts;
-  libmnt_fs* fs = nullptr;
-  while (mnt_table_next_fs(table.get(), iterator.get(), &fs) == 0) {
-    MountEntry mount;
-    mount.source = TextOf(mnt_fs_get_source(fs));
-    mount.target = TextOf(mnt_fs_get_target(fs));
-    mount.fsType = TextOf(mnt_fs_get_fstype(fs));
-    mount.fsRoot = TextOf(mnt_fs_get_root(fs));
-    mount.removable = IsRemovableSource(mount.source);
+  const std::optional<std::string> text = ReadWholeFile(mountInfo);
+  if (!text) return mounts;
+  std::string_view rest = *text;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::optional<MountEntry> mount = ParseMountInfoLine(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (!mount) continue;
+    mount->removable = IsRemovableSource(mount->source);
     // A later mount over the same point hides the earlier one.
-    std::erase_if(mounts, [&mount](const MountEntry& seen) { return seen.target == mount.target; });
-    mounts.push_back(std::move(mount));
+    std::erase_if(mounts,
+                  [&mount](const MountEntry& seen) { return seen.target == mount->target; });
+    mounts.push_back(std::move(*mount));
   }
   return mounts;
 }

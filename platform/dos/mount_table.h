@@ -44,8 +44,14 @@ std::optional<MediumClass> ClassifyMount(const MountEntry& mount);
 bool IsRemovableBlockDevice(std::string_view kernelName,
                             const std::filesystem::path& sysfs = "/sys");
 
-// The mounts of this process's mount namespace, later mounts over the same
-// mount point hiding earlier ones. Empty when the table cannot be read.
-std::vector<MountEntry> ReadMountTable();
+// One line of a mountinfo file (proc(5)), its escapes undone; the removable
+// flag is left unset. Empty for a line that is not one.
+std::optional<MountEntry> ParseMountInfoLine(std::string_view line);
+
+// The mounts a mountinfo file lists (by default this process's mount
+// namespace), later mounts over the same mount point hiding earlier ones.
+// Empty when the file cannot be read.
+std::vector<MountEntry> ReadMountTable(
+    const std::filesystem::path& mountInfo = "/proc/self/mountinfo");
 
 }  // namespace platform::dos

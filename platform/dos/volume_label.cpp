@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/dos/host_library.h"
 #include "platform/dos/short_name.h"
 #include "platform/text/codepage.h"
 
@@ -14,9 +15,40 @@ namespace {
 constexpr std::size_t kLabelLength = 11;
 constexpr std::size_t kLabelBaseLength = 8;
 constexpr const char* kLabelLinks = "/dev/disk/by-label";
+constexpr const char* kLibblkid = "libblkid.so.1";
+
+// The functions of libblkid that a label probe needs, loaded at the first
+// probe: most runs read no label.
+struct Blkid {
+  decltype(blkid_new_probe_from_filename)* newProbe =
+      HostFunction<decltype(blkid_new_probe_from_filename)>(kLibblkid,
+                                                            "blkid_new_probe_from_filename");
+  decltype(blkid_free_probe)* freeProbe =
+      HostFunction<decltype(blkid_free_probe)>(kLibblkid, "blkid_free_probe");
+  decltype(blkid_probe_enable_superblocks)* enableSuperblocks =
+      HostFunction<decltype(blkid_probe_enable_superblocks)>(kLibblkid,
+                                                             "blkid_probe_enable_superblocks");
+  decltype(blkid_probe_set_superblocks_flags)* setSuperblocksFlags =
+      HostFunction<decltype(blkid_probe_set_superblocks_flags)>(
+          kLibblkid, "blkid_probe_set_superblocks_flags");
+  decltype(blkid_do_safeprobe)* safeProbe =
+      HostFunction<decltype(blkid_do_safeprobe)>(kLibblkid, "blkid_do_safeprobe");
+  decltype(blkid_probe_lookup_value)* lookUpValue =
+      HostFunction<decltype(blkid_probe_lookup_value)>(kLibblkid, "blkid_probe_lookup_value");
+
+  bool loaded() const {
+    return newProbe && freeProbe && enableSuperblocks && setSuperblocksFlags && safeProbe &&
+           lookUpValue;
+  }
+};
+
+const Blkid& BlkidFunctions() {
+  static const Blkid functions;
+  return functions;
+}
 
 struct ProbeFree {
-  void operator()(blkid_struct_probe* probe) const { blkid_free_probe(probe); }
+  void operator()(blkid_struct_probe* probe) const { BlkidFunctions().freeProbe(probe); }
 };
 
 void TrimTrailingSpaces(std::string& text) {
@@ -46,14 +78,15 @@ std::string UnescapeLinkName(std::string_view name) {
 }
 
 std::optional<std::string> ProbeLabel(const std::filesystem::path& device) {
-  const std::unique_ptr<blkid_struct_probe, ProbeFree> probe(
-      blkid_new_probe_from_filename(device.c_str()));
+  const Blkid& blkid = BlkidFunctions();
+  if (!blkid.loaded()) return std::nullopt;
+  const std::unique_ptr<blkid_struct_probe, ProbeFree> probe(blkid.newProbe(device.c_str()));
   if (!probe) return std::nullopt;
-  blkid_probe_enable_superblocks(probe.get(), 1);
-  blkid_probe_set_superblocks_flags(probe.get(), BLKID_SUBLKS_LABEL);
-  if (blkid_do_safeprobe(probe.get()) != 0) return std::nullopt;
+  blkid.enableSuperblocks(probe.get(), 1);
+  blkid.setSuperblocksFlags(probe.get(), BLKID_SUBLKS_LABEL);
+  if (blkid.safeProbe(probe.get()) != 0) return std::nullopt;
   const char* label = nullptr;
-  if (blkid_probe_lookup_value(probe.get(), "LABEL", &label, nullptr) != 0) return "";
+  if (blkid.lookUpValue(probe.get(), "LABEL", &label, nullptr) != 0) return "";
   return label;
 }
 
