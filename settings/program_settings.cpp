@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/profile/private_profile.h"
 #include "settings/setting_sections.h"
 #include "settings/settings_upgrade.h"
 
@@ -62,6 +63,8 @@ int LanguageBaseOf(std::int32_t storedLanguage) {
 
 ProgramSettings LoadSettings(platform::gui::Hwnd owner) {
   if (SettingsFileNeedsUpgrade()) UpgradeSettingsFile(owner);
+  // Dozens of keys: the file is found and read once for all of them.
+  const platform::profile::ProfileReadScope settingsFile(kSettingsFileName);
   ProgramSettings settings;
   LoadDirectories(settings);
   LoadOptions(settings);

@@ -141,24 +141,57 @@ std::optional<std::string> ReadHostFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::optional<std::string> ReadProfile(std::string_view fileName) {
+// The lines of a profile file; empty when the file cannot be read.
+std::optional<std::vector<Line>> ReadProfileLines(const std::string& dosPath) {
   std::filesystem::path host;
-  if (dos::ResolveDosPath(DosPathOf(fileName), dos::PathUse::kExisting, host) != dos::kNoError) {
+  if (dos::ResolveDosPath(dosPath, dos::PathUse::kExisting, host) != dos::kNoError) {
     return std::nullopt;
   }
-  return ReadHostFile(host);
+  const std::optional<std::string> content = ReadHostFile(host);
+  if (!content) return std::nullopt;
+  return SplitLines(*content);
+}
+
+}  // namespace
+
+struct ProfileReadScope::Held {
+  std::string dosPath;
+  bool read = false;
+  std::optional<std::vector<Line>> lines;
+  Held* outer = nullptr;
+};
+
+namespace {
+
+ProfileReadScope::Held*& InnermostScope() {
+  static ProfileReadScope::Held* innermost = nullptr;
+  return innermost;
+}
+
+ProfileReadScope::Held* ScopeHolding(const std::string& dosPath) {
+  for (ProfileReadScope::Held* held = InnermostScope(); held != nullptr; held = held->outer) {
+    if (EqualsIgnoringCase(held->dosPath, dosPath)) return held;
+  }
+  return nullptr;
 }
 
 std::optional<std::string> LookUpValue(std::string_view section, std::string_view key,
                                        std::string_view fileName) {
-  const auto content = ReadProfile(fileName);
-  if (!content) return std::nullopt;
-  const std::vector<Line> lines = SplitLines(*content);
-  const auto span = FindSection(lines, Trim(section));
+  const std::string dosPath = DosPathOf(fileName);
+  ProfileReadScope::Held* held = ScopeHolding(dosPath);
+  std::optional<std::vector<Line>> unheld;
+  if (held != nullptr && !held->read) {
+    held->lines = ReadProfileLines(dosPath);
+    held->read = true;
+  }
+  if (held == nullptr) unheld = ReadProfileLines(dosPath);
+  const std::optional<std::vector<Line>>& lines = held != nullptr ? held->lines : unheld;
+  if (!lines) return std::nullopt;
+  const auto span = FindSection(*lines, Trim(section));
   if (!span) return std::nullopt;
-  const auto index = FindKey(lines, *span, Trim(key));
+  const auto index = FindKey(*lines, *span, Trim(key));
   if (!index) return std::nullopt;
-  return std::string(EntryOf(lines[*index].text)->value);
+  return std::string(EntryOf((*lines)[*index].text)->value);
 }
 
 int ParseLeadingInt(std::string_view text) {
@@ -268,9 +301,9 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   key = Trim(key);
   if (!IsWritableSection(section) || !IsWritableKey(key) || BreaksLine(value)) return false;
 
+  const std::string dosPath = DosPathOf(fileName);
   std::filesystem::path host;
-  if (dos::ResolveDosPath(DosPathOf(fileName), dos::PathUse::kMayBeCreated, host) !=
-      dos::kNoError) {
+  if (dos::ResolveDosPath(dosPath, dos::PathUse::kMayBeCreated, host) != dos::kNoError) {
     return false;
   }
   std::error_code ignored;
@@ -279,11 +312,26 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   if (exists && !old) return false;
   const std::string updated = WithKeySet(old.value_or(""), section, key, value);
   if (old && updated == *old) return true;
-  return ReplaceHostFile(host, updated);
+  if (!ReplaceHostFile(host, updated)) return false;
+  if (ProfileReadScope::Held* held = ScopeHolding(dosPath)) {
+    held->lines = SplitLines(updated);
+    held->read = true;
+  }
+  return true;
 }
 
 std::string WindowsDirectory() {
   return "C:\\WINDOWS";
+}
+
+ProfileReadScope::ProfileReadScope(std::string_view fileName)
+    : held_(std::make_unique<Held>(
+          Held{DosPathOf(fileName), false, std::nullopt, InnermostScope()})) {
+  InnermostScope() = held_.get();
+}
+
+ProfileReadScope::~ProfileReadScope() {
+  InnermostScope() = held_->outer;
 }
 
 }  // namespace platform::profile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace platform::profile {
 // them. Values are bytes (Windows-1252) and pass through unchanged. A file
 // name without a directory lives in the Windows directory (C:\WINDOWS); any
 // other name is a DOS path. Every call reads the file afresh, so what one
-// call wrote the next one sees.
+// call wrote the next one sees, unless a ProfileReadScope holds the file.
 
 // The value of the key, at most maxChars characters, or the default (cut the
 // same way) when the file, the section or the key is missing.
@@ -42,5 +43,25 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
 
 // The DOS path of the Windows directory, "C:\WINDOWS".
 std::string WindowsDirectory();
+
+// While it lives, the reads of one profile file take the file as it was
+// read at the first of them, instead of finding and reading it for every
+// key: for a run of reads, such as loading every setting at start-up. What
+// WritePrivateProfileString writes to the file meanwhile is read back as
+// written; other changes to the file are not seen until the scope ends.
+// Scopes nest; the innermost one for a file holds it.
+class ProfileReadScope {
+ public:
+  explicit ProfileReadScope(std::string_view fileName);
+  ~ProfileReadScope();
+  ProfileReadScope(const ProfileReadScope&) = delete;
+  ProfileReadScope& operator=(const ProfileReadScope&) = delete;
+
+  // What a scope holds: defined beside the reads that use it.
+  struct Held;
+
+ private:
+  std::unique_ptr<Held> held_;
+};
 
 }  // namespace platform::profile

@@ -250,6 +250,56 @@ TEST_F(PrivateProfileTest, ValueWithEqualsAndBytesRoundTrips) {
             "pkunzip -d a=b \xE9");
 }
 
+// A read scope takes the file once: what changes it behind the layer's back
+// is not seen until the scope ends, while the layer's own writes are.
+TEST_F(PrivateProfileTest, ReadScopeReadsTheFileOnceAndSeesItsOwnWrites) {
+  WriteIni("[Options]\r\nLanguage=1\r\nUse_4DOS=YES\r\n");
+  {
+    const platform::profile::ProfileReadScope scope(kFile);
+    EXPECT_EQ(GetPrivateProfileInt("Options", "Language", 0, kFile), 1);
+    WriteIni("[Options]\r\nLanguage=2\r\n");
+    EXPECT_EQ(GetPrivateProfileInt("Options", "Language", 0, kFile), 1);
+    EXPECT_EQ(GetPrivateProfileString("options", "use_4dos", "NO", 10, "c:\\windows\\test.ini"),
+              "YES");
+
+    ASSERT_TRUE(WritePrivateProfileString("Options", "Language", "3", kFile));
+    EXPECT_EQ(GetPrivateProfileInt("Options", "Language", 0, kFile), 3);
+    // The write went to the file as it is, not as the scope held it.
+    EXPECT_EQ(ReadIni(), "[Options]\r\nLanguage=3\r\n");
+    EXPECT_EQ(GetPrivateProfileString("Options", "Use_4DOS", "NO", 10, kFile), "NO");
+  }
+  WriteIni("[Options]\r\nLanguage=4\r\n");
+  EXPECT_EQ(GetPrivateProfileInt("Options", "Language", 0, kFile), 4);
+}
+
+TEST_F(PrivateProfileTest, ReadScopeHoldsOnlyItsOwnFileAndNests) {
+  WriteIni("[S]\r\nK=test\r\n");
+  const std::filesystem::path other = home_.WindowsDir() / "OTHER.INI";
+  WriteBytes(other, "[S]\r\nK=other\r\n");
+  {
+    const platform::profile::ProfileReadScope outer(kFile);
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "", 20, kFile), "test");
+    {
+      const platform::profile::ProfileReadScope inner("OTHER.INI");
+      EXPECT_EQ(GetPrivateProfileString("S", "K", "", 20, "OTHER.INI"), "other");
+      WriteIni("[S]\r\nK=changed\r\n");
+      WriteBytes(other, "[S]\r\nK=changed\r\n");
+      EXPECT_EQ(GetPrivateProfileString("S", "K", "", 20, kFile), "test");
+      EXPECT_EQ(GetPrivateProfileString("S", "K", "", 20, "OTHER.INI"), "other");
+    }
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "", 20, kFile), "test");
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "", 20, "OTHER.INI"), "changed");
+  }
+  EXPECT_EQ(GetPrivateProfileString("S", "K", "", 20, kFile), "changed");
+}
+
+TEST_F(PrivateProfileTest, ReadScopeOfAMissingFileGivesDefaultsUntilItIsWritten) {
+  const platform::profile::ProfileReadScope scope(kFile);
+  EXPECT_EQ(GetPrivateProfileString("S", "K", "default", 20, kFile), "default");
+  ASSERT_TRUE(WritePrivateProfileString("S", "K", "written", kFile));
+  EXPECT_EQ(GetPrivateProfileString("S", "K", "default", 20, kFile), "written");
+}
+
 TEST(WindowsDirectoryTest, IsCWindows) {
   EXPECT_EQ(platform::profile::WindowsDirectory(), "C:\\WINDOWS");
 }
