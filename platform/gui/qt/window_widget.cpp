@@ -186,7 +186,9 @@ bool TranslateKey(Hwnd window, const QKeyEvent& event, bool ownBehaviour) {
     return ownBehaviour || !defaulted;
   }
   const Qt::KeyboardModifiers modifiers = event.modifiers();
-  const KeyStroke key{virtualKey, CharacterOf(event), modifiers.testFlag(Qt::ShiftModifier),
+  // The Delete key types nothing on the platform, where Qt gives it DEL.
+  const unsigned character = virtualKey == kVkDelete ? 0 : CharacterOf(event);
+  const KeyStroke key{virtualKey, character, modifiers.testFlag(Qt::ShiftModifier),
                       modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier)};
   if (OfferToDialog(window, key)) {
     return true;
@@ -254,7 +256,10 @@ bool HostWidget::event(QEvent* event) {
     return QWidget::event(event);  // the window is gone; the widget goes soon
   }
   if (IsMouseEvent(event->type()) || IsKeyEvent(event->type())) {
-    TranslateEvent(window_, this, event, true);
+    // A disabled window hears nothing from the mouse and the keyboard.
+    if (isEnabled()) {
+      TranslateEvent(window_, this, event, true);
+    }
     return true;
   }
   const bool handled = QWidget::event(event);
@@ -310,8 +315,16 @@ void TopLevelFrame::LayOut() {
 
 bool TopLevelFrame::event(QEvent* event) {
   const Hwnd window = WindowOfWidget(this);
-  if (window != 0 && event->type() == QEvent::Close) {
-    return TranslateEvent(window, this, event, true);
+  // Keys reach the frame when no widget of the window has Qt's focus: they
+  // are the top-level window's.
+  if (window != 0 && (event->type() == QEvent::Close || IsKeyEvent(event->type()))) {
+    if (event->type() == QEvent::Close) {
+      event->ignore();  // Qt hides a window whose close it accepts
+    }
+    if (isEnabled()) {
+      TranslateEvent(window, this, event, true);
+    }
+    return true;
   }
   const bool handled = QWidget::event(event);
   if (window != 0 && (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
