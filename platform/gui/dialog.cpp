@@ -71,6 +71,15 @@ Font DialogFont(const DialogTemplate& source) {
   return font;
 }
 
+// A place and a size in dialog units as pixels, each number converted on
+// its own as the platform did, so that equal sizes stay equal wherever
+// they lie.
+Rect ToPixels(int x, int y, int cx, int cy) {
+  const Rect place = DialogUnitsToPixels({x, y, x, y});
+  const Rect size = DialogUnitsToPixels({0, 0, cx, cy});
+  return {place.left, place.top, place.left + size.right, place.top + size.bottom};
+}
+
 unsigned DialogCodeOf(Hwnd control) {
   return static_cast<unsigned>(SendMessage(control, kWmGetDialogCode, 0, 0));
 }
@@ -229,8 +238,7 @@ const DialogTemplate* DialogWindow::Make(Hwnd owner) {
   defaultId_ = 0;
   currentDefault_ = 0;
 
-  const Rect place =
-      DialogUnitsToPixels({source->x, source->y, source->x + source->cx, source->y + source->cy});
+  const Rect place = ToPixels(source->x, source->y, source->cx, source->cy);
   Point origin{place.left, place.top};
   if (owner != 0 && (source->style & kDsAbsAlign) == 0) {
     origin = ClientToScreen(owner, origin);
@@ -257,8 +265,7 @@ const DialogTemplate* DialogWindow::Make(Hwnd owner) {
 
 bool DialogWindow::MakeControls(const DialogTemplate& source) {
   for (const DialogControlTemplate& control : source.controls) {
-    const Rect rect =
-        DialogUnitsToPixels({control.x, control.y, control.x + control.cx, control.y + control.cy});
+    const Rect rect = ToPixels(control.x, control.y, control.cx, control.cy);
     const Hwnd made = CreateWindow(control.className, Utf8ToCp1252(control.text),
                                    control.style | kWsChild, rect, handle(), control.id);
     if (made == 0) {

@@ -134,7 +134,9 @@ class ListBoxControl : public StandardControl, public ItemList {
     }
     FollowControlColours(list_->viewport(), *this, kCtlColorListBox, QPalette::Base,
                          QPalette::Text);
-    QObject::connect(list_, &QListWidget::currentRowChanged, context(), [this] {
+    // Only a change of the selection counts: Qt also moves its current
+    // item when the list gets the focus.
+    QObject::connect(list_, &QListWidget::itemSelectionChanged, context(), [this] {
       if (!Quiet()) NotifySelection();
     });
   }
@@ -188,7 +190,7 @@ class ListBoxControl : public StandardControl, public ItemList {
       case kLbDeleteString:
         return Delete(index);
       case kLbResetContent: {
-        const QuietScope quiet(*this);
+        const ProgramChange change(*this);
         list_->clear();
         return 0;
       }
@@ -257,6 +259,20 @@ class ListBoxControl : public StandardControl, public ItemList {
   }
 
  private:
+  // A change the program makes: no notification, and the owner knows the
+  // selection it leaves, wherever inserting and deleting moved it.
+  class ProgramChange {
+   public:
+    explicit ProgramChange(ListBoxControl& list) : list_(list), quiet_(list) {}
+    ~ProgramChange() { list_.told_ = list_.Selected(); }
+    ProgramChange(const ProgramChange&) = delete;
+    ProgramChange& operator=(const ProgramChange&) = delete;
+
+   private:
+    ListBoxControl& list_;
+    QuietScope quiet_;
+  };
+
   bool Valid(int index) const { return index >= 0 && index < list_->count(); }
   QString TextAt(int index) const { return list_->item(index)->text(); }
 
@@ -296,7 +312,7 @@ class ListBoxControl : public StandardControl, public ItemList {
   }
 
   int Place(int at, const QString& text, ItemData data) {
-    const QuietScope quiet(*this);
+    const ProgramChange change(*this);
     auto* item = new QListWidgetItem(text);
     item->setData(kDataRole, QVariant::fromValue<qlonglong>(data));
     list_->insertItem(at, item);
@@ -310,7 +326,7 @@ class ListBoxControl : public StandardControl, public ItemList {
     if (!Valid(index)) {
       return kLbErr;
     }
-    const QuietScope quiet(*this);
+    const ProgramChange change(*this);
     const bool wasSelected = Selected() == index;
     delete list_->takeItem(index);
     // The platform's list has no selection after its selected item went;
@@ -327,6 +343,12 @@ class ListBoxControl : public StandardControl, public ItemList {
   }
 
   bool SetSelected(int index) {
+    const ProgramChange change(*this);
+    return Choose(index);
+  }
+
+  // Selects without a word to the owner.
+  bool Choose(int index) {
     const QuietScope quiet(*this);
     if (index == -1) {
       list_->clearSelection();
@@ -352,11 +374,16 @@ class ListBoxControl : public StandardControl, public ItemList {
     if (row < 0 || row == Selected()) {
       return;
     }
-    SetSelected(row);
+    Choose(row);
     NotifySelection();
   }
 
   void NotifySelection() {
+    const int now = Selected();
+    if (now == told_) {
+      return;
+    }
+    told_ = now;
     if ((style() & kLbsNotify) != 0) {
       Notify(kLbnSelChange);
     }
@@ -420,6 +447,9 @@ class ListBoxControl : public StandardControl, public ItemList {
   ListWidget* list_;
   OwnerDrawDelegate* ownerDraw_ = nullptr;
   bool tracking_ = false;
+  // The selection the owner knows of: the last one the user made or the
+  // program set.
+  int told_ = kLbErr;
 };
 
 }  // namespace

@@ -18,11 +18,14 @@ bool BreaksTextLimit(qsizetype before, qsizetype after, int limit) {
 }
 
 TypingRule::TypingRule(QLineEdit* edit, std::uint32_t style, std::function<void()> full)
-    : QValidator(edit), edit_(edit), style_(style), full_(std::move(full)) {}
+    : QValidator(edit), style_(style), full_(std::move(full)), length_(edit->text().size()) {
+  connect(edit, &QLineEdit::textChanged, this,
+          [this](const QString& text) { length_ = text.size(); });
+}
 
 QValidator::State TypingRule::validate(QString& input, int&) const {
   input = InStyleCase(input, style_);
-  if (BreaksTextLimit(edit_->text().size(), input.size(), limit_)) {
+  if (BreaksTextLimit(length_, input.size(), limit_)) {
     full_();
     return Invalid;
   }

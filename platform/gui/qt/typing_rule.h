@@ -32,10 +32,12 @@ class TypingRule : public QValidator {
   State validate(QString& input, int& position) const override;
 
  private:
-  QLineEdit* edit_;
   std::uint32_t style_;
   std::function<void()> full_;
   int limit_ = kNoTextLimit;
+  // The length of the text before the change being checked: the field
+  // holds the new text already while it asks.
+  qsizetype length_ = 0;
 };
 
 }  // namespace platform::gui::qt
