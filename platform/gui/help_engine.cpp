@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,8 +16,10 @@
 
 #include "platform/dos/dos_path.h"
 #include "platform/gui/help_book.h"
+#include "platform/gui/modules.h"
 #include "platform/gui/qt/help_window.h"
 #include "platform/gui/service_seam.h"
+#include "platform/shell/message_box.h"
 #include "platform/text/codepage.h"
 
 namespace platform::gui {
@@ -65,22 +68,28 @@ std::optional<HelpTarget> ChooseTarget(const HelpBook& book, const HelpRequest& 
   }
 }
 
-std::filesystem::path ProgramDirectory() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : program.parent_path();
-}
-
-// The page for the web browser, written beside the other temporary files of
-// this user and rewritten only when the book changed.
-std::optional<std::filesystem::path> ExportPage(const HelpBook& book,
-                                                const std::filesystem::path& helpFile) {
+// A directory of the temporary directory that only this user can write: one
+// that someone else made, or a link put there, is not used.
+std::optional<std::filesystem::path> PrivateTemporaryDirectory() {
   std::error_code error;
   const std::filesystem::path directory =
       std::filesystem::temp_directory_path(error) / ("voldex-help-" + std::to_string(getuid()));
-  std::filesystem::create_directories(directory, error);
   if (error) return std::nullopt;
-  const std::filesystem::path page = directory / (helpFile.stem().string() + ".html");
+  mkdir(directory.c_str(), 0700);
+  struct stat status {};
+  if (lstat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+      status.st_uid != getuid() || (status.st_mode & 0077) != 0) {
+    return std::nullopt;
+  }
+  return directory;
+}
+
+// The page for the web browser, rewritten only when the book changed.
+std::optional<std::filesystem::path> ExportPage(const HelpBook& book,
+                                                const std::filesystem::path& helpFile) {
+  const std::optional<std::filesystem::path> directory = PrivateTemporaryDirectory();
+  if (!directory) return std::nullopt;
+  const std::filesystem::path page = *directory / (helpFile.stem().string() + ".html");
   const std::string html = book.ExportHtml();
   std::ifstream existing(page, std::ios::binary);
   const std::string old((std::istreambuf_iterator<char>(existing)),
@@ -101,9 +110,13 @@ class DesktopHelpEngine : public HelpEngine {
       return true;
     }
     const std::optional<std::filesystem::path> file = LocateHelpFile(request.helpFile);
-    if (!file) return false;
-    const std::shared_ptr<const HelpBook> book = Book(*file);
-    if (!book) return false;
+    const std::shared_ptr<const HelpBook> book = file ? Book(*file) : nullptr;
+    if (!book) {
+      // The caller has no message of its own for this: help just would not come.
+      MessageBox(request.owner, "The help file " + request.helpFile + " cannot be read.", "Help",
+                 kMbOk | kMbIconExclamation);
+      return false;
+    }
     const std::string key = file->string();
     if (request.command == kHelpSetContents) {
       if (book->Find(request.data) == nullptr) return false;

@@ -52,11 +52,12 @@ HelpDisplay CurrentHelpDisplay();
 
 // The help file a name stands for: an absolute host path as it is; a DOS
 // path through the drive namespace; a bare name in the current DOS directory,
-// else beside the running program.
+// else in the program's directory (ProgramDirectory of modules.h).
 std::optional<std::filesystem::path> LocateHelpFile(std::string_view helpFile);
 
 // The help call for commands with a number (or none). Answers false when the
-// help file cannot be read or the command is unknown.
+// help file cannot be read (the desktop's engine then says so in a message
+// box) or the command is unknown.
 bool ShowHelpFile(Hwnd owner, std::string_view helpFile, unsigned command, std::uint32_t data);
 // The help call for commands with a keyword.
 bool ShowHelpFile(Hwnd owner, std::string_view helpFile, unsigned command, std::string_view key);

@@ -11,9 +11,12 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/dos/drive_table.h"
+#include "platform/gui/modules.h"
 #include "tests/gui/scoped_search_path.h"
 #include "tests/support/test_environment.h"
 
@@ -178,13 +181,26 @@ TEST_F(HelpEngineTest, ChangedBookIsReadAgain) {
   EXPECT_EQ(Part<QListWidget>("helpContents")->count(), 1);
 }
 
-TEST_F(HelpEngineTest, UnreadableBookOrUnknownCommandShowsNothing) {
-  EXPECT_FALSE(gui::ShowHelpFile(0, (dir_.path() / "MISSING.HLP").string(), gui::kHelpContext, 1u));
-  EXPECT_FALSE(gui::ShowHelpFile(0, "Q:\\VOLDEX.HLP", gui::kHelpContext, 1u));
-  EXPECT_FALSE(gui::ShowHelpFile(0, book_.string(), 0x0999, 1u));
+TEST_F(HelpEngineTest, UnreadableBookIsReportedAndShowsNoWindow) {
+  voldex::test::ScriptedMessageBox boxes;
+  EXPECT_FALSE(gui::ShowHelpFile(5, "Q:\\VOLDEX.HLP", gui::kHelpContext, 1u));
+  EXPECT_FALSE(gui::ShowHelpFile(5, "C:\\NOSUCH.HLP", gui::kHelpPartialKey, ""));
   WriteBook("no topics here\n");
   EXPECT_FALSE(Context(1));
   EXPECT_EQ(HelpWindow(), nullptr);
+  ASSERT_EQ(boxes.shown().size(), 3u);
+  EXPECT_EQ(boxes.shown()[0].owner, 5);
+  EXPECT_EQ(boxes.shown()[0].text, "The help file Q:\\VOLDEX.HLP cannot be read.");
+  EXPECT_EQ(boxes.shown()[0].caption, "Help");
+  EXPECT_EQ(boxes.shown()[0].flags, platform::kMbOk | platform::kMbIconExclamation);
+  EXPECT_EQ(boxes.shown()[2].text, "The help file " + book_.string() + " cannot be read.");
+}
+
+TEST_F(HelpEngineTest, UnknownCommandShowsNothing) {
+  voldex::test::ScriptedMessageBox boxes;
+  EXPECT_FALSE(gui::ShowHelpFile(0, book_.string(), 0x0999, 1u));
+  EXPECT_EQ(HelpWindow(), nullptr);
+  EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(HelpEngineTest, InstalledBookShowsTheFileListTopic) {
@@ -210,6 +226,18 @@ TEST_F(HelpEngineTest, BareNameIsFoundInTheCurrentDosDirectory) {
   for (const auto& c : cases) EXPECT_EQ(gui::LocateHelpFile(c.name), c.found) << c.name;
   EXPECT_EQ(gui::LocateHelpFile(book_.string()), book_);
   EXPECT_EQ(gui::LocateHelpFile((dir_.path() / "NOSUCH.HLP").string()), std::nullopt);
+}
+
+TEST_F(HelpEngineTest, BareNameIsFoundBesideTheProgramWhenNotInTheCurrentDirectory) {
+  gui::SetProgramDirectory(dir_.path());
+  const std::optional<std::filesystem::path> beside = gui::LocateHelpFile("TEST.HLP");
+  const std::optional<std::filesystem::path> pathOnly = gui::LocateHelpFile("C:\\TEST.HLP");
+  std::ofstream(home_.DriveC() / "TEST.HLP") << kBook;
+  const std::optional<std::filesystem::path> current = gui::LocateHelpFile("TEST.HLP");
+  gui::SetProgramDirectory({});
+  EXPECT_EQ(beside, book_);
+  EXPECT_EQ(pathOnly, std::nullopt);
+  EXPECT_EQ(current, home_.DriveC() / "TEST.HLP");
 }
 
 // Takes the URLs the desktop would open.
@@ -244,6 +272,29 @@ TEST_F(HelpEngineTest, BrowserDisplayOpensTheExportedPageAtTheTopic) {
   std::ifstream in(page);
   const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(html.find("<section id=\"30\"><h2>Statistics</h2>"), std::string::npos);
+}
+
+TEST_F(HelpEngineTest, BrowserPageIsNeverWrittenWhereOthersCanWrite) {
+  UrlRecorder recorder;
+  QDesktopServices::setUrlHandler("file", &recorder, "Open");
+  gui::SetHelpDisplay(gui::HelpDisplay::kBrowser);
+  const std::string name = "voldex-help-" + std::to_string(getuid());
+  for (const bool link : {false, true}) {
+    TempDir temporary;
+    voldex::test::ScopedVariable tmpdir("TMPDIR", temporary.path().string());
+    if (link) {
+      std::filesystem::create_directory(temporary.path() / "elsewhere");
+      std::filesystem::create_directory_symlink(temporary.path() / "elsewhere",
+                                                temporary.path() / name);
+    } else {
+      std::filesystem::create_directory(temporary.path() / name);
+      std::filesystem::permissions(temporary.path() / name, std::filesystem::perms::all);
+    }
+    EXPECT_FALSE(Context(30)) << link;
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path() / name)) << link;
+  }
+  QDesktopServices::unsetUrlHandler("file");
+  EXPECT_TRUE(recorder.urls.empty());
 }
 
 class RecordingHelp : public gui::HelpEngine {
