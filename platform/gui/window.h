@@ -171,6 +171,7 @@ LResult DefWindowProc(Hwnd window, unsigned message, WParam wParam, LParam lPara
 // The class procedure of the window, skipping any handler.
 LResult CallClassProcedure(Hwnd window, unsigned message, WParam wParam, LParam lParam);
 // Installs a handler (nullptr removes it); answers the one it replaces.
+// The caller keeps the handler alive while the window has it.
 MessageHandler* SetMessageHandler(Hwnd window, MessageHandler* handler);
 MessageHandler* GetMessageHandler(Hwnd window);
 
@@ -289,6 +290,8 @@ class DialogKeyHandler {
  protected:
   ~DialogKeyHandler() = default;
 };
+// The caller keeps the handler alive while the window has it; nullptr
+// takes it away.
 void SetDialogKeyHandler(Hwnd dialog, DialogKeyHandler* handler);
 
 }  // namespace platform::gui

@@ -53,6 +53,22 @@ void Invalidate(WindowRecord& record, const QRegion& region, bool erase) {
   record.client->update(region);
 }
 
+// Qt disables the widgets of owned windows with their owner's, but on the
+// platform a modal dialog's owner is disabled while the dialog is not: each
+// owned window keeps the state of its own.
+void KeepOwnedWindowsEnabled(const WindowRecord& record) {
+  for (const Hwnd dependent : record.dependents) {
+    const WindowRecord* owned = qt::FindWindowRecord(dependent);
+    if (owned == nullptr) {
+      continue;
+    }
+    if (IsTopLevel(*owned) && owned->frame != nullptr) {
+      owned->frame->setEnabled((owned->style & kWsDisabled) == 0);
+    }
+    KeepOwnedWindowsEnabled(*owned);
+  }
+}
+
 }  // namespace
 
 namespace qt {
@@ -204,6 +220,7 @@ bool EnableWindow(Hwnd window, bool enable) {
   }
   record->style = enable ? (record->style & ~kWsDisabled) : (record->style | kWsDisabled);
   record->frame->setEnabled(enable);
+  KeepOwnedWindowsEnabled(*record);
   SendMessage(window, kWmEnable, enable ? 1 : 0, 0);
   return wasDisabled;
 }

@@ -213,4 +213,17 @@ TEST_F(WindowPaintTest, WindowsMadeDisabledStartDisabled) {
   gui::DestroyWindow(disabled);
 }
 
+TEST_F(WindowPaintTest, DisablingAnOwnerLeavesItsOwnedWindowsEnabled) {
+  const gui::Hwnd owned = gui::CreateWindow(WindowRecorder::kClass, "", 0, {0, 0, 50, 50}, top_, 0);
+  const gui::Hwnd control = recorder_.Child(owned, 1, {0, 0, 10, 10});
+  gui::EnableWindow(top_, false);
+  EXPECT_TRUE(gui::IsWindowEnabled(owned));
+  EXPECT_TRUE(gui::qt::FrameWidget(owned)->isEnabled()) << "a modal dialog's owner is disabled";
+  EXPECT_TRUE(InputWidget(control)->isEnabled());
+  EXPECT_FALSE(InputWidget(child_)->isEnabled());
+  gui::EnableWindow(top_, true);
+  EXPECT_TRUE(InputWidget(child_)->isEnabled());
+  gui::DestroyWindow(owned);
+}
+
 }  // namespace
