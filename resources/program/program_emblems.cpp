@@ -123,7 +123,7 @@ consteval auto DrawAboutLogo() {
   canvas.Stamp(30, topFront - 70, kCardIndexArt, 2);
   LetterWithShadow(canvas, 134, 18, kBoldLettering, "Voldex", 'b', 2);
   LetterWithShadow(canvas, 136, 64, kSmallLettering, "Disk Catalog", 'K', 2);
-  Letter(canvas, 136, 100, kSmallLettering, "Voldex/PRO 3.4.0", 'K');
+  Letter(canvas, 136, 100, kSmallLettering, "Voldex 3.4.0", 'K');
   return canvas.Bytes();
 }
 
