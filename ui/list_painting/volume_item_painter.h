@@ -1,0 +1,13 @@
+#pragma once
+
+#include "catalog/model/volume.h"
+#include "ui/list_painting/item_paint_request.h"
+
+namespace voldex {
+
+// Draws one item of the volume list: the volume's icon, ID, free space,
+// number of files, group, description and the badges for archive contents
+// and subdirectories, in the layout of the list's ListType.
+void PaintVolumeItem(const ItemPaintRequest& request, const Volume& volume);
+
+}  // namespace voldex
