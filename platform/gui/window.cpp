@@ -381,9 +381,13 @@ MessageHandler* GetMessageHandler(Hwnd window) {
 }
 
 LResult DefWindowProc(Hwnd window, unsigned message, WParam wParam, LParam lParam) {
-  qt::DefaultWatch::Note(window, message);
+  const bool fromQtEvent = qt::DefaultWatch::Note(window, message);
   WindowRecord* record = qt::FindWindowRecord(window);
   if (record == nullptr) {
+    return 0;
+  }
+  if (!fromQtEvent && record->windowClass->factory &&
+      qt::DeliverToWidget(window, message, wParam, lParam)) {
     return 0;
   }
   switch (message) {

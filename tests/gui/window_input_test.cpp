@@ -371,4 +371,19 @@ TEST_F(WidgetClassTest, TheWidgetActsOnlyOnWhatTheProcedureLeavesToTheDefault) {
   EXPECT_EQ(recorder_.Only({gui::kWmLButtonDown}).size(), 2u);
 }
 
+TEST_F(WidgetClassTest, AClickSentAsMessagesClicksTheWidget) {
+  auto* button = qobject_cast<QPushButton*>(InputWidget(button_));
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+  recorder_.Clear();
+  gui::SendMessage(button_, gui::kWmLButtonDown, gui::kMkLButton, At(5, 5));
+  EXPECT_TRUE(button->isDown());
+  gui::SendMessage(button_, gui::kWmLButtonUp, 0, At(5, 5));
+  EXPECT_FALSE(button->isDown());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(recorder_.MessagesOf(button_),
+            (std::vector<unsigned>{gui::kWmLButtonDown, gui::kWmLButtonUp}))
+      << "the event made from a message is not heard again as a message";
+}
+
 }  // namespace

@@ -114,8 +114,9 @@ class DefaultWatch {
   DefaultWatch& operator=(const DefaultWatch&) = delete;
   bool reached() const { return reached_; }
 
-  // Called by DefWindowProc.
-  static void Note(Hwnd window, unsigned message);
+  // Called by DefWindowProc; answers whether a watch was waiting for the
+  // message.
+  static bool Note(Hwnd window, unsigned message);
 
  private:
   Hwnd window_;
@@ -123,5 +124,11 @@ class DefaultWatch {
   bool reached_ = false;
   DefaultWatch* outer_;
 };
+
+// Hands a mouse message that came from no Qt event to a widget of Qt's own
+// as the event it stands for, so that a control clicked by a message acts
+// as if clicked by the mouse. False when it is no mouse message or the
+// window has no such widget.
+bool DeliverToWidget(Hwnd window, unsigned message, WParam wParam, LParam lParam);
 
 }  // namespace platform::gui::qt

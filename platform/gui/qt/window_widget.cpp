@@ -1,8 +1,12 @@
 #include "platform/gui/qt/window_widget.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+
+#include <optional>
+#include <utility>
 
 #include "platform/gui/qt/qt_text.h"
 #include "platform/gui/qt/virtual_keys.h"
@@ -205,6 +209,53 @@ bool TranslateKey(Hwnd window, const QKeyEvent& event, bool ownBehaviour) {
   return ownBehaviour || !(keyDefaulted && characterDefaulted);
 }
 
+// The event DeliverToWidget hands to a widget, which its filter lets pass.
+QEvent*& PassingEvent() {
+  static QEvent* passing = nullptr;
+  return passing;
+}
+
+struct SynthesizedMouse {
+  QEvent::Type type;
+  Qt::MouseButton button;
+  Qt::MouseButtons held;
+  Qt::KeyboardModifiers modifiers;
+};
+
+std::optional<SynthesizedMouse> MouseEventFor(unsigned message, WParam keyState) {
+  Qt::MouseButtons held;
+  held.setFlag(Qt::LeftButton, (keyState & kMkLButton) != 0);
+  held.setFlag(Qt::RightButton, (keyState & kMkRButton) != 0);
+  held.setFlag(Qt::MiddleButton, (keyState & kMkMButton) != 0);
+  Qt::KeyboardModifiers modifiers;
+  modifiers.setFlag(Qt::ShiftModifier, (keyState & kMkShift) != 0);
+  modifiers.setFlag(Qt::ControlModifier, (keyState & kMkControl) != 0);
+  switch (message) {
+    case kWmMouseMove:
+      return SynthesizedMouse{QEvent::MouseMove, Qt::NoButton, held, modifiers};
+    case kWmLButtonDown:
+      return SynthesizedMouse{QEvent::MouseButtonPress, Qt::LeftButton, held | Qt::LeftButton,
+                              modifiers};
+    case kWmLButtonUp:
+      return SynthesizedMouse{QEvent::MouseButtonRelease, Qt::LeftButton, held & ~Qt::LeftButton,
+                              modifiers};
+    case kWmLButtonDblClk:
+      return SynthesizedMouse{QEvent::MouseButtonDblClick, Qt::LeftButton, held | Qt::LeftButton,
+                              modifiers};
+    case kWmRButtonDown:
+      return SynthesizedMouse{QEvent::MouseButtonPress, Qt::RightButton, held | Qt::RightButton,
+                              modifiers};
+    case kWmRButtonUp:
+      return SynthesizedMouse{QEvent::MouseButtonRelease, Qt::RightButton, held & ~Qt::RightButton,
+                              modifiers};
+    case kWmRButtonDblClk:
+      return SynthesizedMouse{QEvent::MouseButtonDblClick, Qt::RightButton, held | Qt::RightButton,
+                              modifiers};
+    default:
+      return std::nullopt;
+  }
+}
+
 // The close box of a top-level window asks as the system menu's Close did.
 void RequestClose(Hwnd window) {
   SendMessage(window, kWmSysCommand, kScClose, 0);
@@ -221,13 +272,30 @@ DefaultWatch::~DefaultWatch() {
   InnermostWatch() = outer_;
 }
 
-void DefaultWatch::Note(Hwnd window, unsigned message) {
+bool DefaultWatch::Note(Hwnd window, unsigned message) {
   for (DefaultWatch* watch = InnermostWatch(); watch != nullptr; watch = watch->outer_) {
     if (watch->window_ == window && watch->message_ == message) {
       watch->reached_ = true;
-      return;
+      return true;
     }
   }
+  return false;
+}
+
+bool DeliverToWidget(Hwnd window, unsigned message, WParam wParam, LParam lParam) {
+  QWidget* client = ClientWidget(window);
+  const std::optional<SynthesizedMouse> mouse = MouseEventFor(message, wParam);
+  if (client == nullptr || !mouse.has_value()) {
+    return false;
+  }
+  const QPointF at(PointX(lParam), PointY(lParam));
+  QMouseEvent event(mouse->type, at, client->mapToGlobal(at), mouse->button, mouse->held,
+                    mouse->modifiers);
+  QEvent*& passing = PassingEvent();
+  QEvent* const outer = std::exchange(passing, &event);
+  QApplication::sendEvent(client, &event);
+  passing = outer;
+  return true;
 }
 
 bool TranslateEvent(Hwnd window, QWidget* source, QEvent* event, bool ownBehaviour) {
@@ -340,7 +408,7 @@ bool TopLevelFrame::event(QEvent* event) {
 bool WidgetEventFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   const Hwnd window = WindowOfWidget(watched);
-  if (widget == nullptr || window == 0) {
+  if (widget == nullptr || window == 0 || event == PassingEvent()) {
     return false;
   }
   if (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
