@@ -65,6 +65,15 @@ class RecordingDialog : public gui::DialogWindow {
   // Notifications that reached the map entries made by Listen.
   std::vector<Command> mapped;
 
+  // The unhandled commands of buttons and of the keyboard.
+  std::vector<Command> Clicks() const {
+    std::vector<Command> clicks;
+    for (const Command& c : unhandled) {
+      if (c.notification == gui::kBnClicked) clicks.push_back(c);
+    }
+    return clicks;
+  }
+
   void Listen(int id, unsigned notification) {
     OnNotification(id, notification, [this, id, notification] {
       mapped.push_back({id, notification, gui::GetDlgItem(handle(), id)});

@@ -1,6 +1,7 @@
 // The "COMBOBOX" class: a list of texts with a field above it, which the
 // user may type into (kCbsDropDown, kCbsSimple) or only choose by
 // (kCbsDropDownList).
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -30,9 +31,14 @@ class ComboWidget : public QComboBox {
     Tell(kCbnDropDown);
     QComboBox::showPopup();
   }
+  // Qt closes the list also when the combo box is hidden or goes; only a
+  // list that was open closes.
   void hidePopup() override {
+    const bool open = view()->window()->isVisible();
     QComboBox::hidePopup();
-    Tell(kCbnCloseUp);
+    if (open) {
+      Tell(kCbnCloseUp);
+    }
   }
 
  private:
