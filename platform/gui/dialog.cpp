@@ -182,11 +182,16 @@ int DialogWindow::Execute(Hwnd owner) {
   }
   modal_ = true;
   const Hwnd focusBefore = GetFocus();
+  // The owner is disabled first, so that the focus it loses does not take
+  // away the focus the dialog gives its first control.
+  const bool ownerWasDisabled = owner != 0 && EnableWindow(owner, false);
   if (Make(owner) == nullptr) {
+    if (owner != 0 && !ownerWasDisabled) {
+      EnableWindow(owner, true);
+    }
     modal_ = false;
     return -1;
   }
-  const bool ownerWasDisabled = owner != 0 && EnableWindow(owner, false);
   if (!ended_ && IsWindow(handle())) {
     ShowWindow(handle(), kSwShow);
     ModalLoop modal;
