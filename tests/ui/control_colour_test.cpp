@@ -6,7 +6,7 @@
 #include "platform/gui/recording_device_context.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
-#include "tests/ui/stand_in_pictures.h"
+#include "tests/ui/program_resources.h"
 #include "ui/list_painting/system_colours.h"
 
 namespace voldex::test {
@@ -46,7 +46,7 @@ struct ColourCase {
 
 class ControlColourTest : public ::testing::TestWithParam<ColourCase> {
  protected:
-  ControlColourTest() : resources_(LoadStandInResources()) {}
+  ControlColourTest() : resources_(LoadProgramResources()) {}
   ListDisplays displays_ = DistinctDisplays();
   DisplayResources resources_;
 };
@@ -103,7 +103,7 @@ TEST(ControlColourListColourTest, CommandChangingTheListColourReachesDialogLists
 // the word, the control and its kind in the long.
 class AnswerControlColourTest : public ::testing::Test {
  protected:
-  AnswerControlColourTest() : resources_(LoadStandInResources()) {
+  AnswerControlColourTest() : resources_(LoadProgramResources()) {
     platform::gui::RegisterStandardControlClasses();
     parent_ = platform::gui::CreateWindow("STATIC", "", 0, Rect{0, 0, 200, 200}, 0, 0);
   }

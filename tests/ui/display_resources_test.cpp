@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ui/stand_in_pictures.h"
+#include "tests/ui/program_resources.h"
 
 namespace voldex::test {
 namespace {
@@ -10,26 +10,37 @@ namespace {
 using platform::gui::Brush;
 using platform::gui::Rgb;
 
-TEST(DisplayResourcesTest, PicturesAreLoadedByTheirNames) {
-  const DisplayResources resources = LoadStandInResources();
+// The painters copy the icons whole and the marks at these sizes, so the
+// program's pictures must have them.
+TEST(DisplayResourcesTest, ProgramPicturesAreLoadedByNameAtTheSizesDrawn) {
+  const DisplayResources resources = LoadProgramResources();
   for (std::size_t i = 0; i < kMediumIconCount; ++i) {
-    ASSERT_NE(resources.mediumIcons[i], nullptr) << i;
+    SCOPED_TRACE(ResourceNameOf(static_cast<MediumIcon>(i)));
+    ASSERT_NE(resources.mediumIcons[i], nullptr);
     EXPECT_EQ(resources.mediumIcons[i]->Width(), 32);
+    EXPECT_EQ(resources.mediumIcons[i]->Height(), 32);
   }
   for (std::size_t i = 0; i < kFileKindIconCount; ++i) {
-    ASSERT_NE(resources.fileKindIcons[i], nullptr) << i;
+    SCOPED_TRACE(ResourceNameOf(static_cast<FileKindIcon>(i)));
+    ASSERT_NE(resources.fileKindIcons[i], nullptr);
+    EXPECT_EQ(resources.fileKindIcons[i]->Width(), 32);
+    EXPECT_EQ(resources.fileKindIcons[i]->Height(), 32);
   }
-  // The stand-ins tell the pictures apart by their fill.
-  EXPECT_EQ(resources.IconOf(MediumIcon::kDiskCD)->Pixel(16, 16), kDiskCdFill);
-  EXPECT_EQ(resources.IconOf(FileKindIcon::kZip)->Pixel(16, 16), kFileZipFill);
-  ASSERT_NE(resources.tagMark, nullptr);
-  EXPECT_EQ(resources.tagMark->Width(), 13);
-  EXPECT_EQ(resources.tagMark->Pixel(6, 4), kTagMarkFill);
-  ASSERT_NE(resources.archiveBadge, nullptr);
-  EXPECT_EQ(resources.archiveBadge->Pixel(12, 8), kArchiveBadgeFill);
-  ASSERT_NE(resources.directoryBadge, nullptr);
-  EXPECT_EQ(resources.directoryBadge->Pixel(12, 8), kDirectoryBadgeFill);
+  struct Mark {
+    const platform::gui::Bitmap* bitmap;
+    int width;
+    int height;
+  };
+  for (const Mark mark :
+       {Mark{resources.tagMark.get(), 13, 8}, Mark{resources.archiveBadge.get(), 25, 16},
+        Mark{resources.directoryBadge.get(), 25, 16}}) {
+    ASSERT_NE(mark.bitmap, nullptr);
+    EXPECT_EQ(mark.bitmap->Width(), mark.width);
+    EXPECT_EQ(mark.bitmap->Height(), mark.height);
+  }
   EXPECT_NE(resources.logo, nullptr);
+  // Each medium has a picture of its own.
+  EXPECT_NE(resources.IconOf(MediumIcon::kDiskCD), resources.IconOf(MediumIcon::kDiskHD));
 }
 
 TEST(DisplayResourcesTest, BrushesAndStatusFont) {

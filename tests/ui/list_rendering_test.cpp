@@ -1,6 +1,7 @@
-// Items of each painter in every layout, drawn with real fonts on an
-// offscreen picture: a few pixels are checked, and the pictures are written
-// out for people to look at when VOLDEX_SCREENSHOTS names a directory.
+// Items of each painter in every layout, drawn with real fonts and the
+// program's pictures on an offscreen surface: where the pictures landed is
+// checked, and the surfaces are written out for people to look at when
+// VOLDEX_SCREENSHOTS names a directory.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -76,6 +77,12 @@ class ListPicture {
 
   const ImageSurface& surface() const { return *surface_; }
   Colour Pixel(int x, int y) const { return surface_->Pixel(x, y); }
+  bool IconAt(const platform::gui::Icon& icon, Point at) const {
+    return IconDrawnAt(*surface_, icon, at);
+  }
+  bool BitmapAt(const platform::gui::Bitmap& bitmap, Point at) const {
+    return BitmapDrawnAt(*surface_, bitmap, at);
+  }
 
  private:
   int MeasuredHeight(int listType, ImageSurface& scratch) const {
@@ -91,6 +98,11 @@ class ListPicture {
   std::unique_ptr<ImageSurface> surface_;
 };
 
+// Icons are centred in the item's height.
+int IconTop(const Rect& item) {
+  return item.top + (item.Height() - 32) / 2;
+}
+
 const PaintedItem& Item(const std::vector<PaintedItem>& items, int listType, int index) {
   for (const PaintedItem& item : items) {
     if (item.listType == listType && item.index == index) return item;
@@ -100,7 +112,7 @@ const PaintedItem& Item(const std::vector<PaintedItem>& items, int listType, int
 
 class ListRenderingTest : public ::testing::Test {
  protected:
-  ListRenderingTest() : resources_(LoadStandInResources()) { SetDateOrder(DateOrder::kDayFirst); }
+  ListRenderingTest() : resources_(LoadProgramResources()) { SetDateOrder(DateOrder::kDayFirst); }
   DisplayResources resources_;
 };
 
@@ -130,10 +142,9 @@ TEST_F(ListRenderingTest, VolumeList) {
 
   const PaintedItem& first = Item(items, kIconDualLine3D, 0);
   const Rect& r = first.rect;
-  const int iconTop = r.top + (r.Height() - 32) / 2;
-  EXPECT_EQ(picture.Pixel(14 + 16, iconTop + 16), kDiskCdFill);
-  EXPECT_EQ(picture.Pixel(r.right - 30 + 12, r.top + 3 + 8), kArchiveBadgeFill);
-  EXPECT_EQ(picture.Pixel(r.right - 30 + 12, r.top + 21 + 8), kDirectoryBadgeFill);
+  EXPECT_TRUE(picture.IconAt(*resources_.IconOf(MediumIcon::kDiskCD), {14, IconTop(r)}));
+  EXPECT_TRUE(picture.BitmapAt(*resources_.archiveBadge, {r.right - 30, r.top + 3}));
+  EXPECT_TRUE(picture.BitmapAt(*resources_.directoryBadge, {r.right - 30, r.top + 21}));
   EXPECT_EQ(picture.Pixel(r.right - 50, r.bottom - 4), kTestBackColour);
   const PaintedItem& selected = Item(items, kIconDualLine, 1);
   EXPECT_EQ(picture.Pixel(selected.rect.right - 50, selected.rect.bottom - 4), kSelectedGrey);
@@ -159,13 +170,13 @@ TEST_F(ListRenderingTest, FileList) {
 
   const PaintedItem& tagged = Item(items, kIconDualLine3D, 0);
   const int extensionRight = 50 + tagged.display.baseNameWidth + tagged.display.extensionWidth;
-  EXPECT_EQ(picture.Pixel(extensionRight + 1 + 6, tagged.rect.top + 6 + 4), kTagMarkFill);
+  EXPECT_TRUE(picture.BitmapAt(*resources_.tagMark, {extensionRight + 1, tagged.rect.top + 6}));
   const PaintedItem& zip = Item(items, kIconDualLine, 1);
-  const int iconTop = zip.rect.top + (zip.rect.Height() - 32) / 2;
-  EXPECT_EQ(picture.Pixel(5 + 16, iconTop + 16), kFileZipFill);
+  EXPECT_TRUE(picture.IconAt(*resources_.IconOf(FileKindIcon::kZip), {5, IconTop(zip.rect)}));
   const PaintedItem& single = Item(items, kSingleLine3D, 0);
   const int singleExtensionRight = 3 + single.display.baseNameWidth + single.display.extensionWidth;
-  EXPECT_EQ(picture.Pixel(singleExtensionRight + 5 + 6, single.rect.top + 6 + 4), kTagMarkFill);
+  EXPECT_TRUE(
+      picture.BitmapAt(*resources_.tagMark, {singleExtensionRight + 5, single.rect.top + 6}));
 }
 
 TEST_F(ListRenderingTest, DirectoryList) {
@@ -205,8 +216,7 @@ TEST_F(ListRenderingTest, ArchiveList) {
   SaveScreenshot(picture.surface(), "list_items_archive_members");
 
   const PaintedItem& zip = Item(items, kIconDualLine3D, 0);
-  const int iconTop = zip.rect.top + (zip.rect.Height() - 32) / 2;
-  EXPECT_EQ(picture.Pixel(5 + 16, iconTop + 16), kFileZipFill);
+  EXPECT_TRUE(picture.IconAt(*resources_.IconOf(FileKindIcon::kZip), {5, IconTop(zip.rect)}));
   EXPECT_EQ(picture.Pixel(zip.rect.right - 20, zip.rect.bottom - 4), kTestBackColour);
 }
 

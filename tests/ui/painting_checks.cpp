@@ -47,6 +47,28 @@ std::vector<Rect> RingsOf(const platform::gui::RecordingDeviceContext& dc, Colou
 
 }  // namespace
 
+bool IconDrawnAt(const platform::gui::ImageSurface& surface, const platform::gui::Icon& icon,
+                 Point at) {
+  for (int y = 0; y < icon.Height(); ++y) {
+    for (int x = 0; x < icon.Width(); ++x) {
+      if (!icon.IsTransparent(x, y) && surface.Pixel(at.x + x, at.y + y) != icon.Pixel(x, y)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool BitmapDrawnAt(const platform::gui::ImageSurface& surface, const platform::gui::Bitmap& bitmap,
+                   Point at) {
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      if (surface.Pixel(at.x + x, at.y + y) != bitmap.Pixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
 ListDisplaySettings TestSettings() {
   ListDisplaySettings settings;
   settings.textColor = kTestTextColour;

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gui/image_surface.h"
 #include "platform/gui/recording_device_context.h"
-#include "tests/ui/stand_in_pictures.h"
+#include "tests/ui/program_resources.h"
 #include "ui/list_painting/archive_match.h"
 #include "ui/list_painting/item_paint_request.h"
 #include "ui/list_painting/list_display.h"
@@ -31,6 +32,13 @@ bool HasRaisedCell(const platform::gui::RecordingDeviceContext& dc, const Rect& 
 bool HasSunkenCell(const platform::gui::RecordingDeviceContext& dc, const Rect& cell);
 bool HasOutline(const platform::gui::RecordingDeviceContext& dc, const Rect& area);
 bool HasAnyCell(const platform::gui::RecordingDeviceContext& dc);
+
+// Whether the surface shows the picture with its top-left corner at: every
+// opaque pixel of an icon, every pixel of a bitmap.
+bool IconDrawnAt(const platform::gui::ImageSurface& surface, const platform::gui::Icon& icon,
+                 Point at);
+bool BitmapDrawnAt(const platform::gui::ImageSurface& surface, const platform::gui::Bitmap& bitmap,
+                   Point at);
 
 // Display settings whose colours differ from those of cells and of the
 // selection.
@@ -64,7 +72,7 @@ ArchiveMatch MakeArchiveMatch(std::string_view memberName, std::uint32_t packed,
 // item at a time.
 class PainterTest : public ::testing::Test {
  protected:
-  PainterTest() : resources_(LoadStandInResources()) {}
+  PainterTest() : resources_(LoadProgramResources()) {}
 
   ItemPaintRequest Request(const ListDisplay& display, const Rect& rect, bool selected = false) {
     return ItemPaintRequest{dc_, rect, ItemState{.selected = selected}, display, resources_};
