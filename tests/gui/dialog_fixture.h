@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -154,6 +157,20 @@ inline QWidget* ClientOf(gui::Hwnd window) {
 inline QWidget* KeysOf(gui::Hwnd window) {
   QWidget* frame = FrameOf(window);
   return frame->focusProxy() != nullptr ? frame->focusProxy() : frame;
+}
+
+// Writes a picture of the dialog to $VOLDEX_SCREENSHOTS/<name>.png when
+// that variable is set, for people to look at; answers whether it was
+// written or not asked for.
+inline bool SaveDialogScreenshot(gui::Hwnd dialog, std::string_view name) {
+  const char* directory = std::getenv("VOLDEX_SCREENSHOTS");
+  if (directory == nullptr || *directory == '\0') {
+    return true;
+  }
+  std::filesystem::create_directories(directory);
+  const std::filesystem::path path =
+      std::filesystem::path(directory) / (std::string(name) + ".png");
+  return FrameOf(dialog)->grab().save(QString::fromStdString(path.string()));
 }
 
 // Lets Qt deliver what is waiting: paints, posted messages, deleted widgets.

@@ -155,13 +155,11 @@ class ButtonControl : public StandardControl {
         widget_ = button_ = new CheckBoxWidget(create.style, parent);
         FollowControlColours(widget_, *this, kCtlColorButton, QPalette::Window,
                              QPalette::WindowText);
-        widget_->setAutoFillBackground(true);
         break;
       case ButtonKind::kRadio:
         widget_ = button_ = new RadioWidget(parent);
         FollowControlColours(widget_, *this, kCtlColorButton, QPalette::Window,
                              QPalette::WindowText);
-        widget_->setAutoFillBackground(true);
         break;
       case ButtonKind::kGroupBox:
         widget_ = group_ = new QGroupBox(parent);

@@ -62,13 +62,20 @@ class ColourFollower : public QObject {
       ownPalette_ = widget->palette();
     }
     QPalette wanted = *ownPalette_;
+    bool filled = false;
     if (const std::optional<ControlColours> colours = control_.AskColours(kind_)) {
       if (!colours->brush.hollow) {
         wanted.setColor(background_, ToQColor(colours->brush.colour));
+        filled = true;
       }
       wanted.setColor(text_, ToQColor(colours->text));
     }
-    // A palette that stays the same schedules no further paint.
+    // Texts and buttons show the dialog behind them unless a brush is
+    // answered. Changes take effect from the next paint, which they
+    // schedule; a palette that stays the same schedules none.
+    if (background_ == QPalette::Window && widget->autoFillBackground() != filled) {
+      widget->setAutoFillBackground(filled);
+    }
     if (wanted != widget->palette()) {
       widget->setPalette(wanted);
     }

@@ -43,7 +43,6 @@ class StaticControl : public StandardControl {
     label_->setAlignment(AlignmentOf(create.style));
     label_->setWordWrap(Wraps(create.style));
     label_->setFocusPolicy(Qt::NoFocus);
-    label_->setAutoFillBackground(true);
     FollowControlColours(label_, *this, kCtlColorStatic, QPalette::Window, QPalette::WindowText);
     ShowText(create.text);
   }
