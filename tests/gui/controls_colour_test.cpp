@@ -65,11 +65,7 @@ class ColourDialog : public RecordingDialog {
 
 class ControlColourTest : public testing::Test {
  protected:
-  void Open(ColourDialog& dialog) {
-    ASSERT_TRUE(dialog.Create(0));
-    gui::ShowWindow(dialog.handle(), gui::kSwShow);
-    Settle();
-  }
+  void Open(ColourDialog& dialog) { ASSERT_TRUE(ShowModeless(dialog)); }
   static QImage Paint(Hwnd window) {
     Settle();
     return ClientOf(window)->grab().toImage();

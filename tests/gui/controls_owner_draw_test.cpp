@@ -89,11 +89,7 @@ gui::ItemData ValueOf(int item) {
 
 class OwnerDrawTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dialog_.Create(0));
-    gui::ShowWindow(dialog_.handle(), gui::kSwShow);
-    Settle();
-  }
+  void SetUp() override { ASSERT_TRUE(ShowModeless(dialog_)); }
 
   Hwnd Item(int id) const { return gui::GetDlgItem(dialog_.handle(), id); }
   // Paints the control's client area afresh, as the screen would, and

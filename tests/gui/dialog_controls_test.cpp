@@ -17,11 +17,7 @@ using gui::kBnClicked;
 
 class DialogControlsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dialog_.Create(0));
-    gui::ShowWindow(dialog_.handle(), gui::kSwShow);
-    Settle();
-  }
+  void SetUp() override { ASSERT_TRUE(ShowModeless(dialog_)); }
 
   gui::Hwnd Item(int id) const { return gui::GetDlgItem(dialog_.handle(), id); }
   // The notifications of one control that reached the dialog, in order.

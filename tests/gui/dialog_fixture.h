@@ -159,6 +159,24 @@ inline QWidget* KeysOf(gui::Hwnd window) {
   return frame->focusProxy() != nullptr ? frame->focusProxy() : frame;
 }
 
+// Lets Qt deliver what is waiting: paints, posted messages, deleted widgets.
+inline void Settle() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+// Makes the dialog modeless, shows it and lets it paint; false when it
+// could not be made.
+inline bool ShowModeless(gui::DialogWindow& dialog) {
+  if (!dialog.Create(0)) {
+    return false;
+  }
+  gui::ShowWindow(dialog.handle(), gui::kSwShow);
+  Settle();
+  return true;
+}
+
 // Writes a picture of the dialog to $VOLDEX_SCREENSHOTS/<name>.png when
 // that variable is set, for people to look at; answers whether it was
 // written or not asked for.
@@ -171,13 +189,6 @@ inline bool SaveDialogScreenshot(gui::Hwnd dialog, std::string_view name) {
   const std::filesystem::path path =
       std::filesystem::path(directory) / (std::string(name) + ".png");
   return FrameOf(dialog)->grab().save(QString::fromStdString(path.string()));
-}
-
-// Lets Qt deliver what is waiting: paints, posted messages, deleted widgets.
-inline void Settle() {
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
 }
 
 }  // namespace voldex::test

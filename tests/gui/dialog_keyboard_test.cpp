@@ -16,11 +16,7 @@ using gui::kBnClicked;
 
 class DialogKeyboardTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dialog_.Create(0));
-    gui::ShowWindow(dialog_.handle(), gui::kSwShow);
-    Settle();
-  }
+  void SetUp() override { ASSERT_TRUE(ShowModeless(dialog_)); }
 
   Hwnd Item(int id) const { return gui::GetDlgItem(dialog_.handle(), id); }
   // A key pressed where the focus is.
@@ -180,9 +176,7 @@ class DefaultButtonTest : public testing::Test {
   void SetUp() override {
     gui::RegisterWindowClass(
         {.name = kRecordingButton, .procedure = RecordingButtonProcedure, .windowExtraBytes = 2});
-    ASSERT_TRUE(dialog_.Create(0));
-    gui::ShowWindow(dialog_.handle(), gui::kSwShow);
-    Settle();
+    ASSERT_TRUE(ShowModeless(dialog_));
     StyleChanges().clear();
   }
 

@@ -35,11 +35,7 @@ constexpr std::array kMoreDialogs = {
 
 class DialogModalTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(owner_.Create(0));
-    gui::ShowWindow(owner_.handle(), gui::kSwShow);
-    Settle();
-  }
+  void SetUp() override { ASSERT_TRUE(ShowModeless(owner_)); }
 
   ScopedDialogTemplates templates_{kControlsDialog};
   ScopedDialogTemplates more_{kMoreDialogs};
