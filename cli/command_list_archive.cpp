@@ -32,6 +32,10 @@ class ArchivePaths {
     const std::filesystem::path archive = WorkingDirectory() / argument;
     if (!letter_ || archive.parent_path() != directory_) {
       if (!TakeDirectory(archive.parent_path())) return std::nullopt;
+    } else if (!listing_) {
+      // From the second archive of a directory on, its names resolve against
+      // a listing held for the rest of them, without asking the host again.
+      platform::dos::CurrentListing(root_, listing_);
     }
     const std::optional<std::string> name =
         platform::dos::DosNameOf(root_, archive.filename().native());
@@ -55,9 +59,6 @@ class ArchivePaths {
     std::error_code error;
     root_ = std::filesystem::canonical(directory, error);
     if (error || !std::filesystem::is_directory(root_, error)) return false;
-    // Held, the directory's names resolve without asking the host again for
-    // every archive of it.
-    platform::dos::CurrentListing(root_, listing_);
     if (!ownLetter_) ownLetter_ = FreeDriveLetter();
     if (ownLetter_) {
       MapDirectoryDrive(*ownLetter_, root_);
