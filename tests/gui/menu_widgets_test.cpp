@@ -133,7 +133,19 @@ TEST_F(PopupMenuTest, EscapeAndGrayedItemsChooseNothing) {
     QTest::keyClick(popup, Qt::Key_E);  // "&Erase" is grayed
     QTest::keyClick(popup, Qt::Key_Escape);
   });
-  EXPECT_EQ(heard, std::vector<RecordedMessage>{Closed()});
+  EXPECT_EQ(heard, (std::vector<RecordedMessage>{Selected(944, gui::kMfGrayed, popup_), Closed()}));
+}
+
+TEST_F(PopupMenuTest, AGrayedItemIsHighlightedForItsHintButNotChosen) {
+  const auto heard = Track([](QMenu* popup) {
+    for (int i = 0; i < 3; ++i) QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    if (popup->isVisible()) QTest::keyClick(popup, Qt::Key_Escape);
+  });
+  const std::vector<RecordedMessage> expected = {Selected(940, 0, popup_),
+                                                 Selected(941, gui::kMfChecked, popup_),
+                                                 Selected(944, gui::kMfGrayed, popup_), Closed()};
+  EXPECT_EQ(heard, expected);
 }
 
 TEST_F(PopupMenuTest, HighlightingASubmenuNamesItsHandle) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -160,10 +161,29 @@ void FillActions(QWidget* widget, Hmenu menu) {
   }
 }
 
+// Grayed items are highlighted as the user moves through the menu, as
+// every other item, so that their hints show too; they still cannot be
+// chosen.
+class MenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle* TheMenuStyle() {
+  static QPointer<MenuStyle> style;
+  if (style == nullptr) style = new MenuStyle;
+  return style;
+}
+
 QMenu* PopupWidget(Hmenu menu) {
   QPointer<QMenu>& widget = PopupWidgets()[menu];
   if (widget == nullptr) {
     widget = new QMenu;
+    widget->setStyle(TheMenuStyle());
     QObject::connect(widget, &QMenu::hovered, widget,
                      [menu](QAction* action) { TellSelected(menu, action); });
     QObject::connect(widget, &QMenu::aboutToHide, widget, [menu] { BarMenuHidden(menu); });
