@@ -1,0 +1,113 @@
+#include "resources/dialogs/main_window_dialog.h"
+
+#include <array>
+
+#include "platform/gui/window_messages.h"
+
+namespace voldex::resources {
+
+namespace {
+
+using platform::gui::DialogControlTemplate;
+using platform::gui::DialogTemplate;
+namespace gui = platform::gui;
+
+constexpr const char kBitButtonClass[] = "BitButton";
+// A static control drawn as a black rectangle outline.
+constexpr std::uint32_t kSsBlackFrame = 0x07;
+
+constexpr std::uint32_t kToolButton = gui::kWsVisible | gui::kWsTabStop | gui::kBsPushButton;
+
+constexpr DialogControlTemplate ToolButton(int id, const char* text, int x) {
+  return {.id = id,
+          .className = kBitButtonClass,
+          .text = text,
+          .style = kToolButton,
+          .x = x,
+          .y = 0,
+          .cx = 25,
+          .cy = 27};
+}
+
+constexpr std::array kMainWindowControls = {
+    DialogControlTemplate{.id = kMainExitButton,
+                          .className = kBitButtonClass,
+                          .text = "&X",
+                          .style = gui::kWsVisible | gui::kWsTabStop | gui::kBsDefPushButton,
+                          .x = 2,
+                          .y = 0,
+                          .cx = 25,
+                          .cy = 27},
+    ToolButton(kMainInfoButton, "&I", 27),
+    ToolButton(kMainFilesButton, "&F", 52),
+    ToolButton(kMainDirectoriesButton, "&D", 77),
+    ToolButton(kMainRenameButton, "&R", 102),
+    ToolButton(kMainEraseButton, "&E", 127),
+    ToolButton(kMainAddButton, "&A", 152),
+    ToolButton(kMainSearchButton, "&S", 177),
+    ToolButton(kMainGroupButton, "&G", 202),
+    DialogControlTemplate{.id = kMainLogo,
+                          .className = gui::kButtonClass,
+                          .text = "",
+                          .style = gui::kWsVisible | gui::kBsOwnerDraw,
+                          .x = 228,
+                          .y = 0,
+                          .cx = 80,
+                          .cy = 27},
+    ToolButton(kMainFileManagerButton, "", 308),
+    ToolButton(kMainTaskManagerButton, "", 333),
+    // The frames before the fields inside them, which stay on top.
+    DialogControlTemplate{.id = kMainLeftFrame,
+                          .className = gui::kStaticClass,
+                          .text = "",
+                          .style = gui::kWsVisible | kSsBlackFrame,
+                          .x = 1,
+                          .y = 233,
+                          .cx = 204,
+                          .cy = 12},
+    DialogControlTemplate{.id = kMainRightFrame,
+                          .className = gui::kStaticClass,
+                          .text = "",
+                          .style = gui::kWsVisible | kSsBlackFrame,
+                          .x = 206,
+                          .y = 233,
+                          .cx = 146,
+                          .cy = 12},
+    DialogControlTemplate{.id = kMainLeftStatus,
+                          .className = gui::kStaticClass,
+                          .text = "Text",
+                          .style = gui::kWsVisible | gui::kSsLeft,
+                          .x = 4,
+                          .y = 235,
+                          .cx = 204,
+                          .cy = 8},
+    DialogControlTemplate{.id = kMainRightStatus,
+                          .className = gui::kStaticClass,
+                          .text = "Text",
+                          .style = gui::kWsVisible | gui::kSsLeft,
+                          .x = 212,
+                          .y = 235,
+                          .cx = 137,
+                          .cy = 8},
+};
+
+// A top-level window of the layer has a caption, a system menu, a sizing
+// border and the minimize and maximize boxes.
+constexpr std::array kTemplates = {DialogTemplate{
+    .number = kMainWindowDialog,
+    .caption = "Voldex Disk Catalog",
+    .style = gui::kWsVisible | gui::kDsSetFont,
+    .x = 20,
+    .y = 20,
+    .cx = 354,
+    .cy = 248,
+    .controls = kMainWindowControls,
+}};
+
+}  // namespace
+
+std::span<const DialogTemplate> MainWindowDialogTemplates() {
+  return kTemplates;
+}
+
+}  // namespace voldex::resources

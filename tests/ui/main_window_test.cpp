@@ -1,0 +1,280 @@
+// The main window: set-up, the catalog of the command line, the status
+// line and its hints, the layout, and the exit questions.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalog/file/catalog_file.h"
+#include "platform/gui/application.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/image_surface.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_capture.h"
+#include "platform/gui/window_messages.h"
+#include "platform/profile/private_profile.h"
+#include "platform/shell/message_box.h"
+#include "resources/dialogs/main_window_dialog.h"
+#include "resources/strings/hint_strings.h"
+#include "tests/ui/app_fixture.h"
+#include "ui/catalog_commands/open_catalog.h"
+#include "ui/main_window/main_window_layout.h"
+
+namespace voldex {
+namespace {
+
+namespace gui = platform::gui;
+namespace res = resources;
+using test::AppTest;
+
+std::string Status(const MainWindow& window, int id) {
+  return gui::GetDlgItemText(window.handle(), id, 200);
+}
+
+std::vector<std::string> ListedIds(const MainWindow& window) {
+  const gui::ListBox list(window.volumeList());
+  std::vector<std::string> ids;
+  for (int i = 0; i < list.Count(); ++i) {
+    ids.emplace_back(reinterpret_cast<const Volume*>(list.Data(i))->Id());
+  }
+  return ids;
+}
+
+using MainWindowTest = AppTest;
+
+TEST_F(MainWindowTest, SetUpShowsThePromptAndTheVersionAndNoCatalog) {
+  MainWindow& window = OpenWindow();
+  EXPECT_EQ(App().mainWindow, window.handle());
+  EXPECT_EQ(gui::GetWindowText(window.handle()), "Voldex Disk Catalog");
+  EXPECT_EQ(Status(window, res::kMainLeftStatus), " Open a catalog : select CATALOG menu");
+  EXPECT_EQ(Status(window, res::kMainRightStatus), " Voldex/PRO 3.4.0");
+  EXPECT_FALSE(App().catalog.open);
+  EXPECT_NE(window.volumeList(), 0);
+  EXPECT_EQ(gui::GetDlgCtrlID(window.volumeList()), res::kMainVolumeList);
+  EXPECT_NE(gui::GetMenu(window.handle()), 0);
+  EXPECT_EQ(App().today, test::kTodayDosDate);
+  EXPECT_TRUE(boxes_.shown().empty());
+}
+
+TEST_F(MainWindowTest, TheCommandLineCatalogOpensAsAHostOrADosPath) {
+  const std::filesystem::path host = PutCatalog("home.cat", {"DISK1", "DISK2", "CDROM"});
+  for (const std::string& argument : {host.string(), std::string("c:\\cats\\home.cat")}) {
+    ResetAppState();
+    MainWindow& window = OpenWindow({argument});
+    EXPECT_TRUE(App().catalog.open) << argument;
+    EXPECT_EQ(App().catalog.path, "C:\\CATS\\HOME.CAT") << argument;
+    EXPECT_EQ(ListedIds(window), (std::vector<std::string>{"CDROM", "DISK1", "DISK2"}));
+    EXPECT_EQ(Status(window, res::kMainLeftStatus), "C:\\CATS\\HOME.CAT");
+    EXPECT_EQ(App().settings.recentCatalogs.paths[0], "c:\\cats\\home.cat");
+    EXPECT_TRUE(boxes_.shown().empty()) << argument;
+  }
+}
+
+TEST_F(MainWindowTest, AnUnusableCommandLineCatalogLeavesTheWindowOpenWithoutOne) {
+  MainWindow& window = OpenWindow({"c:\\cats\\notes.txt"});
+  EXPECT_TRUE(gui::IsWindow(window.handle()));
+  EXPECT_FALSE(App().catalog.open);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].caption, "Invalid filename");
+}
+
+TEST_F(MainWindowTest, AChangedProgramFileEndsTheProgramWithAWarning) {
+  test::WriteHostFile(program_, "the program file, patched");
+  MainWindow window({});
+  EXPECT_FALSE(window.Open());
+  EXPECT_FALSE(gui::IsWindow(window.handle()));
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].caption, "Voldex");
+  EXPECT_NE(boxes_.shown()[0].text.find("voldex"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, HintsNeedAnOpenCatalogAndFollowTheButtonsMenusAndBackground) {
+  PutCatalog("home.cat", {"DISK1"});
+  MainWindow& window = OpenWindow();
+  const gui::Hwnd main = window.handle();
+  const std::string prompt = Status(window, res::kMainLeftStatus);
+  gui::SendMessage(main, gui::kWmButtonHover, res::kMainSearchButton, 0);
+  EXPECT_EQ(Status(window, res::kMainLeftStatus), prompt) << "no catalog yet";
+  gui::SendMessage(main, gui::kWmMouseMove, 0, 0);
+  EXPECT_EQ(Status(window, res::kMainLeftStatus), "") << "no catalog path yet";
+
+  OpenCatalog(App(), window, "C:\\CATS\\HOME.CAT");
+  ASSERT_TRUE(App().catalog.open);
+  const struct {
+    int button;
+    int hint;  // English hint number, 0 for none
+  } buttons[] = {{res::kMainSearchButton, 2950},
+                 {res::kMainExitButton, 2902},
+                 {res::kMainFileManagerButton, 2318},
+                 {res::kMainLogo, 0}};
+  for (const auto& b : buttons) {
+    gui::SendMessage(main, gui::kWmMouseMove, 0, 0);
+    gui::SendMessage(main, gui::kWmButtonHover, static_cast<gui::WParam>(b.button), 0);
+    const std::string expected =
+        b.hint != 0 ? std::string(resources::LoadHintString(b.hint)) : "C:\\CATS\\HOME.CAT";
+    EXPECT_FALSE(expected.empty()) << b.button;
+    EXPECT_EQ(Status(window, res::kMainLeftStatus), expected) << b.button;
+  }
+  // The same button again changes nothing, even after the text changed.
+  gui::SendMessage(main, gui::kWmButtonHover, res::kMainSearchButton, 0);
+  gui::SetDlgItemText(main, res::kMainLeftStatus, "elsewhere");
+  gui::SendMessage(main, gui::kWmButtonHover, res::kMainSearchButton, 0);
+  EXPECT_EQ(Status(window, res::kMainLeftStatus), "elsewhere");
+
+  for (const unsigned recent : {951u, 953u, 955u}) {
+    gui::SendMessage(main, gui::kWmMenuSelect, recent, 0);
+    EXPECT_EQ(Status(window, res::kMainLeftStatus), resources::LoadHintString(2951)) << recent;
+  }
+  gui::SendMessage(main, gui::kWmMenuSelect, 0, gui::kMenuClosed);
+  EXPECT_EQ(Status(window, res::kMainLeftStatus), resources::LoadHintString(2951));
+}
+
+TEST_F(MainWindowTest, TheListAndStatusLineFollowTheWindowSize) {
+  for (const bool hide : {false, true}) {
+    ResetAppState();
+    platform::profile::WritePrivateProfileString("Options", "Hide_Toolbar", hide ? "YES" : "NO",
+                                                 "VOLDEX.INI");
+    MainWindow& window = OpenWindow();
+    gui::MoveWindow(window.handle(), 10, 10, 640, 480, true);
+    const gui::Rect client = gui::GetClientRect(window.handle());
+    const int top = hide ? 4 : 50;
+    const gui::Rect list = gui::GetWindowRect(window.volumeList());
+    const gui::Point origin = gui::ScreenToClient(window.handle(), {list.left, list.top});
+    EXPECT_EQ(origin.x, 4);
+    EXPECT_EQ(origin.y, top);
+    EXPECT_EQ(list.Width(), client.Width() - 8);
+    EXPECT_EQ(list.Height(), client.Height() - top - 20);
+    const int bottom = gui::GetClientRect(window.volumeList()).Height() + top;
+    const gui::Rect field =
+        gui::GetWindowRect(gui::GetDlgItem(window.handle(), res::kMainRightStatus));
+    const gui::Point fieldOrigin = gui::ScreenToClient(window.handle(), {field.left, field.top});
+    EXPECT_EQ(fieldOrigin.x, client.Width() / 2 + 8);
+    EXPECT_EQ(fieldOrigin.y, bottom + 5);
+    EXPECT_EQ(gui::IsWindowVisible(gui::GetDlgItem(window.handle(), res::kMainSearchButton)),
+              !hide);
+  }
+}
+
+TEST(MainWindowLayoutTest, TheRuleForOneSize) {
+  const MainWindowLayout layout = LayOutMainWindow(401, 300, false, 226);
+  EXPECT_EQ(layout.volumeList, (gui::Rect{4, 50, 397, 280}));
+  EXPECT_EQ(layout.leftFrame, (gui::Rect{4, 280, 204, 296}));
+  EXPECT_EQ(layout.rightFrame, (gui::Rect{206, 280, 397, 296}));
+  EXPECT_EQ(layout.leftStatus, (gui::Rect{6, 281, 200, 295}));
+  EXPECT_EQ(layout.rightStatus, (gui::Rect{208, 281, 396, 295}));
+}
+
+class ExitTest : public AppTest {
+ protected:
+  MainWindow& OpenModified(bool autoSave) {
+    PutCatalog("home.cat", {"DISK1", "DISK2"});
+    platform::profile::WritePrivateProfileString("Options", "Auto_Save", autoSave ? "YES" : "NO",
+                                                 "VOLDEX.INI");
+    MainWindow& window = OpenWindow({"C:\\CATS\\HOME.CAT"});
+    EXPECT_TRUE(App().catalog.open);
+    MarkCatalogModified(App().catalog);
+    return window;
+  }
+  std::string CatalogBytes() const {
+    return test::ReadHostFile(home_.DriveC() / "cats" / "HOME.CAT");
+  }
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (const auto& shown : boxes_.shown()) captions.push_back(shown.caption);
+    return captions;
+  }
+};
+
+TEST_F(ExitTest, NoAtTheFirstQuestionKeepsEverything) {
+  MainWindow& window = OpenModified(false);
+  boxes_.Answer(platform::kIdNo);
+  gui::SendMessage(window.handle(), gui::kWmClose, 0, 0);
+  EXPECT_TRUE(gui::IsWindow(window.handle()));
+  EXPECT_TRUE(App().catalog.open);
+  EXPECT_TRUE(App().catalog.modified);
+  EXPECT_EQ(Captions(), std::vector<std::string>{"Parting is such sweet sorrow..."});
+  EXPECT_EQ(boxes_.shown()[0].flags, platform::kMbIconStop | platform::kMbYesNo);
+}
+
+TEST_F(ExitTest, CancelAtTheSaveQuestionKeepsTheProgramRunning) {
+  MainWindow& window = OpenModified(false);
+  const std::string before = CatalogBytes();
+  boxes_.Answer(platform::kIdYes);
+  boxes_.Answer(platform::kIdCancel);
+  gui::SendMessage(window.handle(), gui::kWmCommand, 902, 0);
+  EXPECT_TRUE(gui::IsWindow(window.handle()));
+  EXPECT_TRUE(App().catalog.open);
+  EXPECT_TRUE(App().catalog.modified);
+  EXPECT_EQ(CatalogBytes(), before);
+  ASSERT_EQ(boxes_.shown().size(), 2u);
+  EXPECT_EQ(boxes_.shown()[1].text,
+            "Catalog HOME.CAT has been updated. Do you want to save it before ending Voldex ?");
+  EXPECT_EQ(boxes_.shown()[1].flags, platform::kMbIconQuestion | platform::kMbYesNoCancel);
+}
+
+TEST_F(ExitTest, YesSavesAndNoDiscardsBeforeTheWindowCloses) {
+  for (const int answer : {platform::kIdYes, platform::kIdNo}) {
+    ResetAppState();
+    MainWindow& window = OpenModified(false);
+    const std::string before = CatalogBytes();
+    boxes_.Answer(platform::kIdYes);
+    boxes_.Answer(answer);
+    gui::SendMessage(window.handle(), gui::kWmCommand, res::kMainExitButton, 0);
+    EXPECT_FALSE(gui::IsWindow(window.handle())) << answer;
+    EXPECT_FALSE(App().catalog.open);
+    const bool backedUp = std::filesystem::exists(home_.DriveC() / "cats" / "HOME.BCK");
+    EXPECT_EQ(backedUp, answer == platform::kIdYes);
+    EXPECT_EQ(CatalogBytes() != before, answer == platform::kIdYes);
+    std::filesystem::remove(home_.DriveC() / "cats" / "HOME.BCK");
+  }
+}
+
+TEST_F(ExitTest, AutoSaveSavesWithoutTheSecondQuestion) {
+  MainWindow& window = OpenModified(true);
+  boxes_.Answer(platform::kIdYes);
+  gui::SendMessage(window.handle(), gui::kWmClose, 0, 0);
+  EXPECT_FALSE(gui::IsWindow(window.handle()));
+  EXPECT_EQ(Captions(), std::vector<std::string>{"Parting is such sweet sorrow..."});
+  EXPECT_TRUE(std::filesystem::exists(home_.DriveC() / "cats" / "HOME.BCK"));
+}
+
+TEST_F(ExitTest, AnUnmodifiedCatalogAsksOnlyTheFirstQuestionAndStoresThePlacement) {
+  PutCatalog("home.cat", {"DISK1"});
+  MainWindow& window = OpenWindow({"C:\\CATS\\HOME.CAT"});
+  gui::MoveWindow(window.handle(), 30, 40, 500, 400, true);
+  const gui::Rect placed = gui::GetWindowRect(window.handle());
+  boxes_.Answer(platform::kIdYes);
+  gui::SendMessage(window.handle(), gui::kWmClose, 0, 0);
+  EXPECT_FALSE(gui::IsWindow(window.handle()));
+  EXPECT_EQ(boxes_.shown().size(), 1u);
+  const ListDisplaySettings stored = LoadListDisplay(ListDisplaySection(kVolumeListNumber));
+  EXPECT_EQ(stored.left, placed.left);
+  EXPECT_EQ(stored.top, placed.top);
+  EXPECT_EQ(stored.width, placed.Width());
+  EXPECT_EQ(stored.height, placed.Height());
+  EXPECT_EQ(LoadRecentCatalogs().paths[0], "c:\\cats\\home.cat");
+
+  // The next start takes the stored placement.
+  ResetAppState();
+  MainWindow& again = OpenWindow();
+  EXPECT_EQ(gui::GetWindowRect(again.handle()), placed);
+}
+
+TEST_F(MainWindowTest, ScreenshotWithACatalogOpen) {
+  const char* directory = std::getenv("VOLDEX_SCREENSHOTS");
+  if (directory == nullptr) GTEST_SKIP() << "VOLDEX_SCREENSHOTS is not set";
+  PutCatalog("home.cat", {"DISK1", "DISK2", "CDROM", "BACKUP"});
+  MainWindow& window = OpenWindow({"C:\\CATS\\HOME.CAT"});
+  gui::MoveWindow(window.handle(), 0, 0, 560, 420, true);
+  gui::ProcessPendingMessages();
+  std::unique_ptr<gui::Bitmap> capture = gui::CaptureWindow(window.handle());
+  ASSERT_NE(capture, nullptr);
+  gui::ImageSurface surface(*capture);
+  EXPECT_TRUE(surface.SavePng(std::filesystem::path(directory) / "main_window.png"));
+}
+
+}  // namespace
+}  // namespace voldex

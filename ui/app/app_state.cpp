@@ -1,0 +1,29 @@
+#include "ui/app/app_state.h"
+
+#include "catalog/file/catalog_file.h"
+#include "platform/gui/application.h"
+
+namespace voldex {
+
+namespace {
+
+std::unique_ptr<AppState>& Instance() {
+  static std::unique_ptr<AppState> state = std::make_unique<AppState>();
+  return state;
+}
+
+}  // namespace
+
+AppState& App() {
+  return *Instance();
+}
+
+void ResetAppState() {
+  AppState& app = App();
+  CloseCatalogFile(app.catalog);
+  FreeCatalog(app.catalog);
+  platform::gui::SetBusyCursor(nullptr);
+  Instance() = std::make_unique<AppState>();
+}
+
+}  // namespace voldex

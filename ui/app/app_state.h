@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "catalog/model/catalog.h"
+#include "platform/gui/bitmap.h"
+#include "platform/gui/gui_types.h"
+#include "settings/program_settings.h"
+
+namespace voldex {
+
+// What all windows of the program share. The catalog carries the open and
+// modified flags and the catalog path.
+struct AppState {
+  platform::gui::Hwnd mainWindow = 0;
+  // The list windows, created on first use and then only hidden; 0 until
+  // then.
+  platform::gui::Hwnd fileListWindow = 0;
+  platform::gui::Hwnd archiveListWindow = 0;
+  platform::gui::Hwnd directoryListWindow = 0;
+  // The volume of the volume list's current item, looked up before every
+  // command that works on it.
+  Volume* selectedVolume = nullptr;
+  Catalog catalog;
+  ProgramSettings settings;
+  // "CATCURSOR", shown while a command works.
+  std::unique_ptr<platform::gui::Cursor> busyCursor;
+  // The current DOS directory at start-up, made current again for help.
+  std::string startupDirectory;
+  // The start-up day as an MS-DOS date word.
+  std::uint16_t today = 0;
+};
+
+// The one instance.
+AppState& App();
+
+// Puts every field back to its start-up value, closing and freeing an open
+// catalog: what a new main window starts from.
+void ResetAppState();
+
+}  // namespace voldex

@@ -1,0 +1,18 @@
+#include "ui/app/show_help.h"
+
+#include "platform/dos/dos_path.h"
+#include "platform/gui/application.h"
+#include "platform/gui/help_engine.h"
+#include "ui/app/app_state.h"
+
+namespace voldex {
+
+void ShowHelp(platform::gui::Hwnd window, unsigned command, std::uint32_t data) {
+  platform::gui::ShowBusyCursor();
+  if (!App().startupDirectory.empty()) {
+    platform::dos::SetCurrentDosDirectory(App().startupDirectory);
+  }
+  platform::gui::ShowHelpFile(window, kHelpFileName, command, data);
+}
+
+}  // namespace voldex

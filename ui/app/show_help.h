@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gui/gui_types.h"
+
+namespace voldex {
+
+// The help book the program's help buttons and menu open.
+inline constexpr const char kHelpFileName[] = "VOLDEX.HLP";
+
+// Shows the help book: the busy cursor, the start-up directory made current
+// again (so that the book beside the program is found), then the help
+// engine with the command and its data. The next command restores the
+// cursor.
+void ShowHelp(platform::gui::Hwnd window, unsigned command, std::uint32_t data);
+
+}  // namespace voldex

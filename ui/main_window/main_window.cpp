@@ -1,0 +1,300 @@
+#include "ui/main_window/main_window.h"
+
+#include <array>
+#include <utility>
+
+#include "catalog/file/catalog_header.h"
+#include "platform/dos/dos_path.h"
+#include "platform/gui/application.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/modules.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_messages.h"
+#include "resources/dialogs/main_window_dialog.h"
+#include "settings/list_display_settings.h"
+#include "settings/program_settings.h"
+#include "ui/app/app_state.h"
+#include "ui/app/exit_questions.h"
+#include "ui/app/integrity_check.h"
+#include "ui/catalog_commands/catalog_commands.h"
+#include "ui/catalog_commands/open_catalog.h"
+#include "ui/list_painting/control_colour.h"
+#include "ui/list_painting/list_measuring.h"
+#include "ui/lists/volume_list.h"
+#include "ui/main_window/command_line_catalog.h"
+#include "ui/main_window/main_menu.h"
+#include "ui/main_window/main_window_layout.h"
+#include "ui/main_window/status_hints.h"
+
+namespace voldex {
+
+namespace {
+
+namespace gui = platform::gui;
+namespace res = resources;
+using gui::LParam;
+using gui::LResult;
+using gui::WParam;
+
+constexpr char kCaption[] = "Voldex Disk Catalog";
+constexpr char kStartPrompt[] = " Open a catalog : select CATALOG menu";
+constexpr char kVersionText[] = " Voldex/PRO 3.4.0";
+constexpr int kExitCommand = 902;
+
+constexpr std::array kToolbarControls = {
+    res::kMainExitButton,        res::kMainInfoButton,
+    res::kMainFilesButton,       res::kMainDirectoriesButton,
+    res::kMainRenameButton,      res::kMainEraseButton,
+    res::kMainAddButton,         res::kMainSearchButton,
+    res::kMainGroupButton,       res::kMainLogo,
+    res::kMainFileManagerButton, res::kMainTaskManagerButton,
+};
+
+constexpr gui::Rect kInitialVolumeList{10, 75, 210, 375};
+
+WindowShowState ShowStateOf(unsigned sizeKind) {
+  switch (sizeKind) {
+    case gui::kSizeMinimized:
+      return WindowShowState::kMinimized;
+    case gui::kSizeMaximized:
+      return WindowShowState::kMaximized;
+    default:
+      return WindowShowState::kNormal;
+  }
+}
+
+ScreenRect ScreenRectOf(gui::Hwnd window) {
+  const gui::Rect rect = gui::GetWindowRect(window);
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+void Place(gui::Hwnd dialog, int id, const gui::Rect& rect) {
+  gui::MoveWindow(gui::GetDlgItem(dialog, id), rect.left, rect.top, rect.Width(), rect.Height(),
+                  true);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::vector<std::string> arguments)
+    : DialogWindow(res::kMainWindowDialog), arguments_(std::move(arguments)) {
+  gui::RegisterDialogTemplates(res::MainWindowDialogTemplates());
+  App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
+  gui::SetBusyCursor(App().busyCursor.get());
+
+  OnMessage(gui::kWmInitDialog, &MainWindow::SetUp);
+  OnMessage(gui::kWmSize, &MainWindow::Resized);
+  OnMessage(gui::kWmMeasureItem, &MainWindow::MeasureItem);
+  OnMessage(gui::kWmDrawItem, &MainWindow::DrawItem);
+  OnMessage(gui::kWmButtonHover, &MainWindow::ButtonHover);
+  OnMessage(gui::kWmMenuSelect, &MainWindow::MenuSelect);
+  OnMessage(gui::kWmMouseMove, &MainWindow::MouseMove);
+  OnMessage(gui::kWmCtlColor, [this](WParam wParam, LParam lParam) {
+    return AnswerControlColour(wParam, lParam, displays_, resources_);
+  });
+  OnMessage(gui::kWmClose, [this](WParam, LParam) -> LResult {
+    Exit();
+    return 0;
+  });
+  OnCommand(res::kMainExitButton, &MainWindow::Exit);
+  OnCommand(kExitCommand, &MainWindow::Exit);
+  OnCommand(kCmdOpenCatalog, [this] { OpenCatalogCommand(App(), *this); });
+  OnCommand(kCmdSaveCatalog, [this] { SaveCatalogCommand(App(), handle()); });
+  OnCommand(kCmdSaveCatalogAs, [this] { SaveCatalogAsCommand(App(), handle()); });
+  OnCommand(kCmdSaveGroupAs, [this] { SaveGroupAsCommand(App(), handle()); });
+}
+
+MainWindow::~MainWindow() {
+  if (App().mainWindow == handle()) App().mainWindow = 0;
+}
+
+bool MainWindow::Open() {
+  return Create(0) && gui::IsWindow(handle());
+}
+
+LResult MainWindow::SetUp(WParam, LParam) {
+  AppState& app = App();
+  gui::ShowBusyCursor();
+  app.mainWindow = handle();
+  app.fileListWindow = 0;
+  app.archiveListWindow = 0;
+  app.settings = LoadSettings(handle());
+  gui::SetMenu(handle(), LoadLanguageMenu("MAIN", app.settings.languageBase));
+
+  app.today = TodayDosDate();
+  app.startupDirectory = platform::dos::CurrentDosDirectory();
+  app.catalog.open = false;
+  LoadDisplays();
+  ShowRecentCatalogItems(gui::GetMenu(handle()), app.settings.recentCatalogs);
+
+  CreateVolumeList(false);
+  const ListDisplay& volumes = displays_.Of(kVolumeListNumber);
+  if (volumes.width > 0 && volumes.height > 0) {
+    gui::MoveWindow(handle(), volumes.left, volumes.top, volumes.width, volumes.height, true);
+  }
+  if (!CheckProgramIntegrity(handle())) {
+    gui::ShowArrowCursor();
+    Destroy();
+    return 0;
+  }
+  gui::SetDlgItemText(handle(), res::kMainLeftStatus, kStartPrompt);
+  gui::SetDlgItemText(handle(), res::kMainRightStatus, kVersionText);
+  if (app.settings.hideToolbar) ShowToolbar(false);
+  LayOut();
+  OpenCommandLineCatalog();
+  gui::ShowArrowCursor();
+  return 1;
+}
+
+void MainWindow::LoadDisplays() {
+  resources_ = LoadDisplayResources(gui::ProgramModule(), App().settings.listColor);
+  displays_ = ListDisplays::Load();
+  gui::PaintSession measuring(handle());
+  for (int list = kVolumeListNumber; list <= kDirectoryListNumber; ++list) {
+    MeasureList(displays_.Of(list), measuring.dc());
+  }
+}
+
+void MainWindow::OpenCommandLineCatalog() {
+  if (arguments_.empty()) return;
+  gui::ProcessPendingMessages();
+  OpenCatalog(App(), *this, CatalogPathForm(CommandLineCatalogPath(arguments_.front())));
+}
+
+void MainWindow::CreateVolumeList(bool recreate) {
+  if (recreate && volumeListBox_) {
+    volumeListBox_->list().ResetContent();
+    gui::SendMessage(volumeListBox_->handle(), gui::kWmClose, 0, 0);
+    displays_.Of(kVolumeListNumber) = LoadListDisplay(kVolumeListNumber);
+    gui::PaintSession measuring(handle());
+    MeasureList(displays_.Of(kVolumeListNumber), measuring.dc());
+  }
+  volumeListBox_ = std::make_unique<VolumeListBox>(
+      displays_.Of(kVolumeListNumber), resources_, [](std::string_view name) -> gui::Hmenu {
+        return LoadLanguageMenu(name, App().settings.languageBase);
+      });
+  volumeListBox_->Create(handle(), res::kMainVolumeList, kInitialVolumeList);
+  if (recreate) {
+    LayOut();
+    RefillVolumeList(App().catalog, volumeList());
+  }
+}
+
+void MainWindow::LayOut() {
+  const gui::Rect client = gui::GetClientRect(handle());
+  const bool hideToolbar = App().settings.hideToolbar;
+  const gui::Rect list = VolumeListPlace(client.Width(), client.Height(), hideToolbar);
+  gui::MoveWindow(volumeList(), list.left, list.top, list.Width(), list.Height(), true);
+  const MainWindowLayout layout = LayOutMainWindow(client.Width(), client.Height(), hideToolbar,
+                                                   gui::GetClientRect(volumeList()).Height());
+  Place(handle(), res::kMainLeftFrame, layout.leftFrame);
+  Place(handle(), res::kMainRightFrame, layout.rightFrame);
+  Place(handle(), res::kMainLeftStatus, layout.leftStatus);
+  Place(handle(), res::kMainRightStatus, layout.rightStatus);
+}
+
+LResult MainWindow::Resized(WParam sizeKind, LParam) {
+  sizeKind_ = sizeKind;
+  if (sizeKind == gui::kSizeMinimized || !volumeListBox_) return 0;
+  gui::InvalidateRect(handle(), nullptr, true);
+  LayOut();
+  return 0;
+}
+
+LResult MainWindow::MeasureItem(WParam, LParam request) {
+  auto* measure = gui::ParamAs<gui::MeasureItemRequest>(request);
+  if (measure == nullptr || measure->controlId != res::kMainVolumeList) return 0;
+  measure->itemHeight = displays_.Of(kVolumeListNumber).itemHeight;
+  return 1;
+}
+
+LResult MainWindow::DrawItem(WParam, LParam request) {
+  const auto* draw = gui::ParamAs<gui::DrawItemRequest>(request);
+  if (draw == nullptr || draw->dc == nullptr) return 0;
+  if (draw->controlId == res::kMainLogo) {
+    draw->dc->FillRect(draw->itemRect, gui::Brush{.colour = gui::Rgb(192, 192, 192)});
+    if (resources_.logo)
+      draw->dc->DrawBitmap(*resources_.logo, {draw->itemRect.left, draw->itemRect.top});
+    return 1;
+  }
+  if (draw->controlId == res::kMainVolumeList && volumeListBox_) {
+    volumeListBox_->DrawItem(*draw);
+    return 1;
+  }
+  return 0;
+}
+
+void MainWindow::SetStatusText(std::string_view text) {
+  gui::SetDlgItemText(handle(), res::kMainLeftStatus, text);
+}
+
+LResult MainWindow::ButtonHover(WParam buttonId, LParam) {
+  if (!App().catalog.open) return 0;
+  const int command = HintCommandOfButton(buttonId);
+  if (lastHint_ >= 0 && lastHint_ == command) return 0;
+  lastHint_ = command;
+  if (const auto hint = CommandHint(App().settings.languageBase, command)) SetStatusText(*hint);
+  return 0;
+}
+
+LResult MainWindow::MenuSelect(WParam itemId, LParam) {
+  if (const auto hint = MenuItemHint(App().settings.languageBase, itemId)) SetStatusText(*hint);
+  return 0;
+}
+
+LResult MainWindow::MouseMove(WParam, LParam) {
+  lastHint_ = 0;
+  SetStatusText(App().catalog.path);
+  return 0;
+}
+
+void MainWindow::ShowToolbar(bool show) {
+  for (const int id : kToolbarControls) {
+    gui::ShowWindow(gui::GetDlgItem(handle(), id), show ? gui::kSwShow : gui::kSwHide);
+  }
+}
+
+void MainWindow::ClearVolumeList() {
+  volumeListBox_->list().ResetContent();
+}
+
+void MainWindow::ShowOpenedCatalog() {
+  RefillVolumeList(App().catalog, volumeList());
+  SetStatusText(App().catalog.path);
+  gui::SetWindowText(handle(), kCaption);
+}
+
+void MainWindow::EnableCatalogCommands() {
+  EnableCatalogItems(gui::GetMenu(handle()));
+}
+
+void MainWindow::AddRecentCatalog(std::string_view path) {
+  std::string lower(path);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (PushRecentCatalog(App().settings.recentCatalogs, lower)) {
+    ShowRecentCatalogItems(gui::GetMenu(handle()), App().settings.recentCatalogs);
+  }
+}
+
+void MainWindow::Exit() {
+  AppState& app = App();
+  if (!SettleExit(app, handle())) return;
+  SaveWindowPlacement(kVolumeListNumber, ScreenRectOf(handle()), ShowStateOf(sizeKind_));
+  SaveRecentCatalogs(app.settings.recentCatalogs);
+  const std::array<std::pair<gui::Hwnd, int>, 3> listWindows = {{
+      {app.fileListWindow, kFileListNumber},
+      {app.archiveListWindow, kArchiveListNumber},
+      {app.directoryListWindow, kDirectoryListNumber},
+  }};
+  for (const auto& [window, list] : listWindows) {
+    if (window == 0) continue;
+    gui::ShowWindow(window, gui::kSwHide);
+    SaveWindowPlacement(list, ScreenRectOf(window), WindowShowState::kNormal);
+  }
+  gui::ProcessPendingMessages();
+  Destroy();
+}
+
+}  // namespace voldex

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gui/dialog.h"
+#include "platform/gui/gui_types.h"
+#include "ui/catalog_commands/catalog_window.h"
+#include "ui/list_painting/display_resources.h"
+#include "ui/list_painting/list_display.h"
+#include "ui/lists/volume_list_box.h"
+
+namespace voldex {
+
+// The program's main window, made from dialog resource 100: the toolbar,
+// the volume list and the two-field status line. It lives for the whole
+// run; destroying it ends the message loop.
+class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
+ public:
+  // The command-line arguments, the program's name left out; the first
+  // names a catalog to open.
+  explicit MainWindow(std::vector<std::string> arguments);
+  ~MainWindow() override;
+
+  // Creates and sets up the window. False when it could not be made, or
+  // when set-up ended it (the program file failed its check).
+  bool Open();
+
+  // Builds the volume list box; recreate first disposes of the current one
+  // and reads the volume list's display settings again.
+  void CreateVolumeList(bool recreate);
+  platform::gui::Hwnd volumeList() const { return volumeListBox_ ? volumeListBox_->handle() : 0; }
+
+  // The exit of button 302, command 902 and the close box: asks, saves,
+  // stores the placements and recent catalogs and closes the window.
+  void Exit();
+
+  platform::gui::Hwnd Owner() const override { return handle(); }
+  void ClearVolumeList() override;
+  void ShowOpenedCatalog() override;
+  void EnableCatalogCommands() override;
+  void AddRecentCatalog(std::string_view path) override;
+
+ private:
+  platform::gui::LResult SetUp(platform::gui::WParam, platform::gui::LParam);
+  platform::gui::LResult Resized(platform::gui::WParam sizeKind, platform::gui::LParam);
+  platform::gui::LResult MeasureItem(platform::gui::WParam, platform::gui::LParam request);
+  platform::gui::LResult DrawItem(platform::gui::WParam, platform::gui::LParam request);
+  platform::gui::LResult ButtonHover(platform::gui::WParam buttonId, platform::gui::LParam);
+  platform::gui::LResult MenuSelect(platform::gui::WParam itemId, platform::gui::LParam);
+  platform::gui::LResult MouseMove(platform::gui::WParam, platform::gui::LParam);
+  void LoadDisplays();
+  void LayOut();
+  void ShowToolbar(bool show);
+  void SetStatusText(std::string_view text);
+  void OpenCommandLineCatalog();
+
+  std::vector<std::string> arguments_;
+  int lastHint_ = 0;
+  unsigned sizeKind_ = 0;
+  DisplayResources resources_;
+  ListDisplays displays_;
+  // Made after the displays, which it draws with.
+  std::unique_ptr<VolumeListBox> volumeListBox_;
+};
+
+}  // namespace voldex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/gui/gui_types.h"
+
+namespace voldex {
+
+// Where the volume list and the status line go in the main window's client
+// area. The toolbar stays where it is.
+struct MainWindowLayout {
+  platform::gui::Rect volumeList;
+  platform::gui::Rect leftFrame;    // 205
+  platform::gui::Rect rightFrame;   // 202
+  platform::gui::Rect leftStatus;   // 203
+  platform::gui::Rect rightStatus;  // 204
+};
+
+// The volume list's top: below the toolbar, or near the top without one.
+int VolumeListTop(bool hideToolbar);
+
+// The volume list for a client area of width by height.
+platform::gui::Rect VolumeListPlace(int width, int height, bool hideToolbar);
+
+// The status line under a volume list whose inner (client) height came out
+// as listClientHeight; the list box may round its height to whole items.
+MainWindowLayout LayOutMainWindow(int width, int height, bool hideToolbar, int listClientHeight);
+
+}  // namespace voldex
