@@ -6,6 +6,7 @@
 #include "catalog/messages/show_message.h"
 #include "catalog/volumes/volume_table.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
 #include "platform/shell/message_box.h"
 #include "ui/lists/selection_lookup.h"
@@ -84,7 +85,7 @@ void VolumeListViews::OnFilesPurged(std::function<void()> notice) {
 }
 
 int VolumeListViews::CurrentVolumeListIndex() const {
-  return gui::ListBox(list_).CurSel();
+  return gui::IsWindow(list_) ? gui::ListBox(list_).CurSel() : -1;
 }
 
 int VolumeListViews::FindListIndex(std::string_view volumeId) const {
