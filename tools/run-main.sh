@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Release tree, and runs the main job:
 # catalogues a directory (this checkout unless one is given) into the
-# catalog MAIN.CAT of the Voldex home and lists what the catalog holds.
+# catalog MAIN.CAT of the Voldex home and lists what the catalog holds. With
+# a display ($DISPLAY or $WAYLAND_DISPLAY), the desktop program then starts
+# with that catalog open.
 #   bash tools/run-main.sh [DIRECTORY [VOLUME-ID]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,3 +19,6 @@ mkdir -p "$(dirname "$catalog")"
 "$cli" catalog "$catalog" "$source" --id "$volume" --replace
 "$cli" volumes "$catalog"
 "$cli" files "$catalog" "$volume" | sed -n "1,25p"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  build-release/bin/voldex "$catalog"
+fi
