@@ -1,6 +1,7 @@
 #include <array>
 
 #include "resources/program/lettering.h"
+#include "resources/program/meter_dial.h"
 #include "resources/program/picture_canvas.h"
 #include "resources/program/program_picture.h"
 
@@ -14,22 +15,7 @@ namespace {
 // from the pivot through the needle's end for its value. The face is black
 // because the needle is drawn by exclusive-or in red, which shows red only
 // over black.
-constexpr int kWidth = 148;
-constexpr int kHeight = 118;
-
-struct DialPoint {
-  int x;
-  int y;
-};
-
-constexpr DialPoint kPivot = {75, 90};
-
-// The needle's end for 0, 5, ..., 100 per cent.
-constexpr std::array<DialPoint, 21> kNeedleEnds = {{
-    {38, 85},  {39, 72},  {41, 67},  {42, 63},  {44, 61},  {45, 59},  {47, 57},
-    {51, 53},  {56, 50},  {66, 47},  {75, 45},  {85, 48},  {94, 50},  {99, 54},
-    {104, 57}, {105, 59}, {106, 61}, {108, 64}, {110, 67}, {112, 72}, {114, 76},
-}};
+using platform::gui::Point;
 
 // The scale's arc lies just beyond the longest needle; marks run outwards
 // from it, the labelled ones (0, 50, 100) further.
@@ -57,35 +43,37 @@ struct Direction {
   double y;
 };
 
-consteval Direction DirectionOf(DialPoint end) {
-  const double dx = end.x - kPivot.x;
-  const double dy = end.y - kPivot.y;
+consteval Direction DirectionOf(Point end) {
+  const double dx = end.x - kMeterPivot.x;
+  const double dy = end.y - kMeterPivot.y;
   const double length = SquareRoot(dx * dx + dy * dy);
   return {dx / length, dy / length};
 }
 
-consteval DialPoint AlongRay(Direction direction, double distance) {
-  return {kPivot.x + Nearest(direction.x * distance), kPivot.y + Nearest(direction.y * distance)};
+consteval Point AlongRay(Direction direction, double distance) {
+  return {kMeterPivot.x + Nearest(direction.x * distance),
+          kMeterPivot.y + Nearest(direction.y * distance)};
 }
 
 // Whether (x, y) lies in the sweep of the needle, from the 0 end through the
 // top to the 100 end.
 consteval bool InSweep(int x, int y) {
-  const DialPoint low = kNeedleEnds.front();
-  const DialPoint high = kNeedleEnds.back();
-  const int qx = x - kPivot.x;
-  const int qy = y - kPivot.y;
-  const int fromHigh = (high.x - kPivot.x) * qy - (high.y - kPivot.y) * qx;
-  const int toLow = qx * (low.y - kPivot.y) - qy * (low.x - kPivot.x);
+  const Point low = kMeterNeedleEnds.front();
+  const Point high = kMeterNeedleEnds.back();
+  const int qx = x - kMeterPivot.x;
+  const int qy = y - kMeterPivot.y;
+  const int fromHigh = (high.x - kMeterPivot.x) * qy - (high.y - kMeterPivot.y) * qx;
+  const int toLow = qx * (low.y - kMeterPivot.y) - qy * (low.x - kMeterPivot.x);
   return fromHigh <= 0 && toLow <= 0;
 }
 
-consteval void DrawArc(PictureCanvas<kWidth, kHeight>& canvas) {
+consteval void DrawArc(PictureCanvas<kMeterWidth, kMeterHeight>& canvas) {
   const int low = kArcRadius * kArcRadius - kArcRadius;
   const int high = kArcRadius * kArcRadius + kArcRadius;
-  for (int y = kPivot.y - kArcRadius - 1; y <= kPivot.y; ++y) {
-    for (int x = kPivot.x - kArcRadius - 1; x <= kPivot.x + kArcRadius + 1; ++x) {
-      const int distance2 = (x - kPivot.x) * (x - kPivot.x) + (y - kPivot.y) * (y - kPivot.y);
+  for (int y = kMeterPivot.y - kArcRadius - 1; y <= kMeterPivot.y; ++y) {
+    for (int x = kMeterPivot.x - kArcRadius - 1; x <= kMeterPivot.x + kArcRadius + 1; ++x) {
+      const int distance2 =
+          (x - kMeterPivot.x) * (x - kMeterPivot.x) + (y - kMeterPivot.y) * (y - kMeterPivot.y);
       if (distance2 >= low && distance2 <= high && InSweep(x, y)) canvas.Plot(x, y, kScale);
     }
   }
@@ -93,7 +81,7 @@ consteval void DrawArc(PictureCanvas<kWidth, kHeight>& canvas) {
 
 // A label centred on the ray beyond its mark, clear of the mark's end
 // whichever way the ray leaves the label's box.
-consteval void DrawLabel(PictureCanvas<kWidth, kHeight>& canvas, Direction direction,
+consteval void DrawLabel(PictureCanvas<kMeterWidth, kMeterHeight>& canvas, Direction direction,
                          std::string_view text) {
   const double halfWidth = TextWidth(kSmallLettering, text) / 2.0;
   const double halfHeight = 7 / 2.0;
@@ -103,17 +91,17 @@ consteval void DrawLabel(PictureCanvas<kWidth, kHeight>& canvas, Direction direc
   if (absX > 0.01) toEdge = halfWidth / absX;
   if (absY > 0.01 && halfHeight / absY < toEdge) toEdge = halfHeight / absY;
   const double distance = kLabelledMarkEnd + toEdge + 1;
-  const int left = kPivot.x + Nearest(direction.x * distance - halfWidth);
-  const int top = kPivot.y + Nearest(direction.y * distance - halfHeight);
+  const int left = kMeterPivot.x + Nearest(direction.x * distance - halfWidth);
+  const int top = kMeterPivot.y + Nearest(direction.y * distance - halfHeight);
   Letter(canvas, left, top, kSmallLettering, text, kFigures);
 }
 
-consteval void DrawMarks(PictureCanvas<kWidth, kHeight>& canvas) {
-  for (std::size_t step = 0; step < kNeedleEnds.size(); ++step) {
-    const Direction direction = DirectionOf(kNeedleEnds[step]);
+consteval void DrawMarks(PictureCanvas<kMeterWidth, kMeterHeight>& canvas) {
+  for (std::size_t step = 0; step < kMeterNeedleEnds.size(); ++step) {
+    const Direction direction = DirectionOf(kMeterNeedleEnds[step]);
     const bool labelled = step % 10 == 0;
-    const DialPoint from = AlongRay(direction, kArcRadius);
-    const DialPoint to = AlongRay(direction, labelled ? kLabelledMarkEnd : kMarkEnd);
+    const Point from = AlongRay(direction, kArcRadius);
+    const Point to = AlongRay(direction, labelled ? kLabelledMarkEnd : kMarkEnd);
     canvas.Line(from.x, from.y, to.x, to.y, kScale);
     if (!labelled) continue;
     // The labelled marks are two pixels wide: the second line beside the
@@ -128,21 +116,21 @@ consteval void DrawMarks(PictureCanvas<kWidth, kHeight>& canvas) {
 }
 
 consteval auto DrawMeter() {
-  PictureCanvas<kWidth, kHeight> canvas('l');
+  PictureCanvas<kMeterWidth, kMeterHeight> canvas('l');
   // The case: raised, with a sunken window onto the face.
-  canvas.Bevel(0, 0, kWidth, kHeight, 'W', 'K');
-  canvas.Bevel(1, 1, kWidth - 1, kHeight - 1, 'l', 'd');
-  canvas.Bevel(3, 3, kWidth - 3, kHeight - 3, 'd', 'W');
-  canvas.Fill(4, 4, kWidth - 4, kHeight - 4, kFace);
+  canvas.Bevel(0, 0, kMeterWidth, kMeterHeight, 'W', 'K');
+  canvas.Bevel(1, 1, kMeterWidth - 1, kMeterHeight - 1, 'l', 'd');
+  canvas.Bevel(3, 3, kMeterWidth - 3, kMeterHeight - 3, 'd', 'W');
+  canvas.Fill(4, 4, kMeterWidth - 4, kMeterHeight - 4, kFace);
 
   DrawArc(canvas);
   DrawMarks(canvas);
-  Letter(canvas, kPivot.x - 2, kPivot.y + 10, kSmallLettering, "%", kFigures);
+  Letter(canvas, kMeterPivot.x - 2, kMeterPivot.y + 10, kSmallLettering, "%", kFigures);
 
   // The hub the needle turns on.
-  canvas.Disc(kPivot.x, kPivot.y, 3, 'd');
-  canvas.Plot(kPivot.x - 1, kPivot.y - 2, 'l');
-  canvas.Plot(kPivot.x - 2, kPivot.y - 1, 'l');
+  canvas.Disc(kMeterPivot.x, kMeterPivot.y, 3, 'd');
+  canvas.Plot(kMeterPivot.x - 1, kMeterPivot.y - 2, 'l');
+  canvas.Plot(kMeterPivot.x - 2, kMeterPivot.y - 1, 'l');
   return canvas.Bytes();
 }
 

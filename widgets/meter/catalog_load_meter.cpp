@@ -1,0 +1,22 @@
+#include "widgets/meter/catalog_load_meter.h"
+
+#include <string>
+
+#include "platform/gui/application.h"
+
+namespace voldex {
+
+LoadMeter FollowOnMeter(MeterWindow& meter) {
+  return [&meter](int meterValue) {
+    meter.SetMeterValue(meterValue);
+    platform::gui::ProcessPendingMessages();
+  };
+}
+
+std::uint16_t LoadCatalogWithMeter(Catalog& catalog, platform::gui::Hwnd owner) {
+  MeterWindow meter(owner, std::string(kReadingCatalogTitle));
+  meter.Create();
+  return LoadCatalog(catalog, FollowOnMeter(meter));
+}
+
+}  // namespace voldex
