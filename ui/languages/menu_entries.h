@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/gui/gui_types.h"
+
+namespace voldex {
+
+// Enables the items of the main window's menu that need an open catalog.
+// Once enabled they stay so for the rest of the run.
+void EnableCatalogCommands(platform::gui::Hwnd mainWindow);
+
+// Offers the named file classes in the window's view menu (its third
+// submenu) after its first item: "&1 Archives" with ID 831 and so on.
+void AddClassEntries(platform::gui::Hwnd window);
+
+// Shows the recent catalogs at the end of the window's catalog menu (its
+// first submenu) as items 951 to 955, "&1 path" and so on, in place of
+// those shown before.
+void ShowRecentCatalogs(platform::gui::Hwnd window);
+
+// Puts an opened catalog first in the recent list, in lower case; a catalog
+// already in the list leaves the order as it was. The main window's menu
+// shows the change.
+void AddRecentCatalog(std::string_view path);
+
+}  // namespace voldex
