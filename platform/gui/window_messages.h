@@ -123,11 +123,9 @@ enum WindowStyle : std::uint32_t {
 // control class numbers its own messages from kWmUser, so the numbers
 // repeat between classes.
 enum ControlMessage : unsigned {
+  // The word is a MessagePointer token of a Font (fonts have no handles
+  // here), the long whether to repaint.
   kWmSetFont = 0x0030,
-  kWmGetFont = 0x0031,
-  kWmNextDialogControl = 0x0028,
-  kWmDeleteItem = 0x002D,
-  kWmCompareItem = 0x0039,
   // Dialog box.
   kDmGetDefId = kWmUser + 0,
   kDmSetDefId = kWmUser + 1,
@@ -190,17 +188,14 @@ inline constexpr int kCbErr = -1;
 enum ListBoxNotification : unsigned {
   kLbnSelChange = 1,
   kLbnDblClk = 2,
-  kLbnSelCancel = 3,
   kLbnSetFocus = 4,
   kLbnKillFocus = 5,
 };
 enum ComboBoxNotification : unsigned {
   kCbnSelChange = 1,
-  kCbnDblClk = 2,
   kCbnSetFocus = 3,
   kCbnKillFocus = 4,
   kCbnEditChange = 5,
-  kCbnEditUpdate = 6,
   kCbnDropDown = 7,
   kCbnCloseUp = 8,
 };
@@ -208,7 +203,6 @@ enum EditNotification : unsigned {
   kEnSetFocus = 0x0100,
   kEnKillFocus = 0x0200,
   kEnChange = 0x0300,
-  kEnUpdate = 0x0400,
   kEnMaxText = 0x0501,
 };
 
@@ -261,9 +255,7 @@ enum OwnerDrawAction : unsigned {
 };
 enum OwnerDrawState : unsigned {
   kOdsSelected = 0x0001,
-  kOdsGrayed = 0x0002,
   kOdsDisabled = 0x0004,
-  kOdsChecked = 0x0008,
   kOdsFocus = 0x0010,
 };
 
@@ -276,10 +268,7 @@ inline constexpr std::uint32_t kEsMultiline = 0x0004;
 inline constexpr std::uint32_t kEsUppercase = 0x0008;
 inline constexpr std::uint32_t kEsLowercase = 0x0010;
 inline constexpr std::uint32_t kEsPassword = 0x0020;
-inline constexpr std::uint32_t kEsAutoVScroll = 0x0040;
 inline constexpr std::uint32_t kEsAutoHScroll = 0x0080;
-inline constexpr std::uint32_t kEsNoHideSel = 0x0100;
-inline constexpr std::uint32_t kEsOemConvert = 0x0400;
 inline constexpr std::uint32_t kEsReadOnly = 0x0800;
 inline constexpr std::uint32_t kEsWantReturn = 0x1000;
 // Static texts:
@@ -292,35 +281,22 @@ inline constexpr std::uint32_t kSsNoPrefix = 0x0080;
 // List boxes:
 inline constexpr std::uint32_t kLbsNotify = 0x0001;
 inline constexpr std::uint32_t kLbsSort = 0x0002;
-inline constexpr std::uint32_t kLbsMultipleSel = 0x0008;
 inline constexpr std::uint32_t kLbsOwnerDrawFixed = 0x0010;
 inline constexpr std::uint32_t kLbsOwnerDrawVariable = 0x0020;
 inline constexpr std::uint32_t kLbsHasStrings = 0x0040;
-inline constexpr std::uint32_t kLbsUseTabStops = 0x0080;
 inline constexpr std::uint32_t kLbsNoIntegralHeight = 0x0100;
-inline constexpr std::uint32_t kLbsWantKeyboardInput = 0x0400;
-inline constexpr std::uint32_t kLbsExtendedSel = 0x0800;
 inline constexpr std::uint32_t kLbsDisableNoScroll = 0x1000;
 // Combo boxes:
-inline constexpr std::uint32_t kCbsSimple = 0x0001;
 inline constexpr std::uint32_t kCbsDropDown = 0x0002;
 inline constexpr std::uint32_t kCbsDropDownList = 0x0003;
-inline constexpr std::uint32_t kCbsOwnerDrawFixed = 0x0010;
-inline constexpr std::uint32_t kCbsOwnerDrawVariable = 0x0020;
 inline constexpr std::uint32_t kCbsAutoHScroll = 0x0040;
-inline constexpr std::uint32_t kCbsOemConvert = 0x0080;
 inline constexpr std::uint32_t kCbsSort = 0x0100;
-inline constexpr std::uint32_t kCbsHasStrings = 0x0200;
-inline constexpr std::uint32_t kCbsNoIntegralHeight = 0x0400;
 // Scroll bars:
 inline constexpr std::uint32_t kSbsHorz = 0x0000;
 inline constexpr std::uint32_t kSbsVert = 0x0001;
 // Dialog styles in the low word of a dialog template's style:
 inline constexpr std::uint32_t kDsAbsAlign = 0x0001;
-inline constexpr std::uint32_t kDsSysModal = 0x0002;
-inline constexpr std::uint32_t kDsLocalEdit = 0x0020;
 inline constexpr std::uint32_t kDsSetFont = 0x0040;
 inline constexpr std::uint32_t kDsModalFrame = 0x0080;
-inline constexpr std::uint32_t kDsNoIdleMsg = 0x0100;
 
 }  // namespace platform::gui

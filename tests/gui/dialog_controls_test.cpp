@@ -3,11 +3,13 @@
 // combo boxes with their values and selection, and what the user's clicks
 // and keys tell the dialog.
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 
+#include "platform/gui/fonts.h"
 #include "tests/gui/dialog_fixture.h"
 
 namespace voldex::test {
@@ -52,6 +54,16 @@ TEST_F(DialogControlsTest, TextsCrossInTheWindowsCharacterSetAndAreReadUpToALeng
 
   // The label keeps its mnemonic mark in its text and shows the letter.
   EXPECT_EQ(gui::GetWindowText(gui::GetChildWindows(dialog_.handle()).front()), "&Volume ID:");
+}
+
+TEST_F(DialogControlsTest, AControlTakesTheFontItIsGiven) {
+  const gui::Font oem{.face = "Terminal", .height = -12};
+  const gui::MessagePointer token(&oem);
+  gui::SendMessage(Item(104), gui::kWmSetFont, static_cast<gui::WParam>(token.param()), 1);
+  const QFontInfo shown(FrameOf(Item(104))->font());
+  EXPECT_TRUE(shown.fixedPitch());
+  EXPECT_EQ(shown.family().toStdString(), gui::HostFontFamily("Terminal"));
+  EXPECT_EQ(shown.pixelSize(), 12);
 }
 
 TEST_F(DialogControlsTest, TheLimitHoldsWhatTheUserTypesButNotWhatTheProgramSets) {

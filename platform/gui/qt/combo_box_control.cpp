@@ -1,5 +1,5 @@
 // The "COMBOBOX" class: a list of texts with a field above it, which the
-// user may type into (kCbsDropDown, kCbsSimple) or only choose by
+// user may type into (kCbsDropDown) or only choose by
 // (kCbsDropDownList).
 #include <QAbstractItemView>
 #include <QComboBox>

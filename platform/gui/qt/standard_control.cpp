@@ -10,6 +10,7 @@
 
 #include "platform/gui/qt/painter_device_context.h"
 #include "platform/gui/qt/qt_bitmap.h"
+#include "platform/gui/qt/qt_font.h"
 #include "platform/gui/qt/qt_text.h"
 #include "platform/gui/window_messages.h"
 
@@ -93,6 +94,13 @@ class ColourFollower : public QObject {
 StandardControl::StandardControl(Hwnd window, const CreateStruct&) : window_(window) {}
 
 LResult StandardControl::Handle(unsigned message, WParam wParam, LParam lParam) {
+  if (message == kWmSetFont) {
+    const Font* font = ParamAs<const Font>(wParam);
+    if (QWidget* frame = FrameWidget(window_); font != nullptr && frame != nullptr) {
+      frame->setFont(ToQFont(*font));
+    }
+    return 0;
+  }
   return DefWindowProc(window_, message, wParam, lParam);
 }
 

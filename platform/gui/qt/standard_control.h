@@ -42,7 +42,8 @@ class StandardControl {
   // The widgets the window shows; made once, by the class's factory.
   virtual WidgetParts Widgets() = 0;
   // Answers the window's messages; what a control does not handle goes to
-  // DefWindowProc, and with it a Qt event on to the widget.
+  // DefWindowProc, and with it a Qt event on to the widget. Every control
+  // takes kWmSetFont.
   virtual LResult Handle(unsigned message, WParam wParam, LParam lParam);
   // The kWmGetDialogCode answer.
   virtual unsigned DialogCode() const = 0;
