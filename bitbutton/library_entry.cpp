@@ -4,7 +4,9 @@
 #include "platform/gui/resource_module.h"
 #include "resources/bitbutton/button_pictures.h"
 
-extern "C" __attribute__((visibility("default")))
+// Protected: the library's own initialisation fills its own directory, not the
+// loading program's symbol of the same name.
+extern "C" __attribute__((visibility("protected")))
 const platform::gui::ResourceDirectory VoldexResources =
     voldex::resources::ButtonPictureDirectory();
 
