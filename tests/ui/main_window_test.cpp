@@ -2,6 +2,7 @@
 // line and its hints, the layout, and the exit questions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/image_surface.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/modules.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_capture.h"
 #include "platform/gui/window_messages.h"
@@ -261,6 +263,23 @@ TEST_F(ExitTest, AnUnmodifiedCatalogAsksOnlyTheFirstQuestionAndStoresThePlacemen
   ResetAppState();
   MainWindow& again = OpenWindow();
   EXPECT_EQ(gui::GetWindowRect(again.handle()), placed);
+}
+
+TEST_F(MainWindowTest, TheLogoButtonShowsTheLogoPicture) {
+  MainWindow& window = OpenWindow();
+  const gui::Hwnd logo = gui::GetDlgItem(window.handle(), res::kMainLogo);
+  std::unique_ptr<gui::Bitmap> capture = gui::CaptureWindow(logo);
+  ASSERT_NE(capture, nullptr);
+  std::unique_ptr<gui::Bitmap> picture = gui::LoadBitmap(gui::ProgramModule(), "VOLDEXLOGO");
+  ASSERT_NE(picture, nullptr);
+  int differing = 0;
+  for (int y = 0; y < std::min(capture->Height(), picture->Height()); ++y) {
+    for (int x = 0; x < std::min(capture->Width(), picture->Width()); ++x) {
+      differing += capture->Pixel(x, y) != picture->Pixel(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(capture->Pixel(capture->Width() - 1, capture->Height() - 1), gui::Rgb(192, 192, 192));
 }
 
 TEST_F(MainWindowTest, ScreenshotWithACatalogOpen) {
