@@ -30,7 +30,9 @@ class LinesWidget : public QPlainTextEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint() && !Fits(typed)) {
+    const bool newLine = typed == QStringLiteral("\r");
+    if (((!typed.isEmpty() && typed.at(0).isPrint()) || newLine) &&
+        !Fits(newLine ? QStringLiteral("\n") : typed)) {
       full_();
       return;
     }
@@ -51,9 +53,15 @@ class LinesWidget : public QPlainTextEdit {
   }
 
  private:
+  // Lengths as the platform counted them, a line break as two characters.
+  static qsizetype PlatformLength(const QString& text) {
+    return text.size() + text.count(QLatin1Char('\n')) + text.count(QChar::ParagraphSeparator);
+  }
+
   bool Fits(const QString& inserted) const {
-    const qsizetype before = toPlainText().size();
-    const qsizetype after = before - textCursor().selectedText().size() + inserted.size();
+    const qsizetype before = PlatformLength(toPlainText());
+    const qsizetype after =
+        before - PlatformLength(textCursor().selectedText()) + PlatformLength(inserted);
     return !BreaksTextLimit(before, after, limit_);
   }
 
@@ -159,7 +167,13 @@ class EditControl : public StandardControl {
   }
 
  private:
-  QString Text() const { return line_ != nullptr ? line_->text() : lines_->toPlainText(); }
+  // Lines end in "\r\n" for the program, as they did on the platform.
+  QString Text() const {
+    if (line_ != nullptr) {
+      return line_->text();
+    }
+    return lines_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  }
 
   // Programs set texts in the Windows way, lines ending in "\r\n". A
   // one-line field tells its parent of the change, as the platform's did.
@@ -196,7 +210,8 @@ class EditControl : public StandardControl {
   // An end of -1 selects to the end of the text; a start of -1 removes the
   // selection.
   void Select(int start, int end) {
-    const int length = static_cast<int>(Text().size());
+    const int length =
+        static_cast<int>(line_ != nullptr ? line_->text().size() : lines_->toPlainText().size());
     if (end < 0 || end > length) end = length;
     if (start < 0) {
       if (line_ != nullptr) line_->deselect();
