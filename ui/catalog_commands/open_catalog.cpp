@@ -9,6 +9,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/window.h"
 #include "platform/shell/message_box.h"
+#include "widgets/meter/catalog_load_meter.h"
 
 namespace voldex {
 
@@ -121,7 +122,7 @@ void OpenCatalog(AppState& app, CatalogWindow& window, std::string_view path) {
   gui::ShowBusyCursor();
   catalog.path = upperPath;
   catalog.fileName = fileName;
-  const std::uint16_t error = LoadCatalog(catalog, [](int) { gui::ProcessPendingMessages(); });
+  const std::uint16_t error = LoadCatalogWithMeter(catalog, owner);
   if (error != 0) {
     gui::ShowArrowCursor();
     platform::MessageBeep();

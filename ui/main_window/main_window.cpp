@@ -19,11 +19,13 @@
 #include "ui/app/integrity_check.h"
 #include "ui/catalog_commands/catalog_commands.h"
 #include "ui/catalog_commands/open_catalog.h"
+#include "ui/languages/language_menus.h"
+#include "ui/languages/menu_entries.h"
+#include "ui/languages/toolbar.h"
 #include "ui/list_painting/control_colour.h"
 #include "ui/list_painting/list_measuring.h"
 #include "ui/lists/volume_list.h"
 #include "ui/main_window/command_line_catalog.h"
-#include "ui/main_window/main_menu.h"
 #include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/status_hints.h"
 
@@ -41,15 +43,6 @@ constexpr char kCaption[] = "Voldex Disk Catalog";
 constexpr char kStartPrompt[] = " Open a catalog : select CATALOG menu";
 constexpr char kVersionText[] = " Voldex/PRO 3.4.0";
 constexpr int kExitCommand = 902;
-
-constexpr std::array kToolbarControls = {
-    res::kMainExitButton,        res::kMainInfoButton,
-    res::kMainFilesButton,       res::kMainDirectoriesButton,
-    res::kMainRenameButton,      res::kMainEraseButton,
-    res::kMainAddButton,         res::kMainSearchButton,
-    res::kMainGroupButton,       res::kMainLogo,
-    res::kMainFileManagerButton, res::kMainTaskManagerButton,
-};
 
 constexpr gui::Rect kInitialVolumeList{10, 75, 210, 375};
 
@@ -119,13 +112,13 @@ LResult MainWindow::SetUp(WParam, LParam) {
   app.fileListWindow = 0;
   app.archiveListWindow = 0;
   app.settings = LoadSettings(handle());
-  gui::SetMenu(handle(), LoadLanguageMenu("MAIN", app.settings.languageBase));
+  gui::SetMenu(handle(), LoadLanguageMenu("MAIN"));
 
   app.today = TodayDosDate();
   app.startupDirectory = platform::dos::CurrentDosDirectory();
   app.catalog.open = false;
   LoadDisplays();
-  ShowRecentCatalogItems(gui::GetMenu(handle()), app.settings.recentCatalogs);
+  ShowRecentCatalogs(handle());
 
   CreateVolumeList(false);
   const ListDisplay& volumes = displays_.Of(kVolumeListNumber);
@@ -137,9 +130,13 @@ LResult MainWindow::SetUp(WParam, LParam) {
     Destroy();
     return 0;
   }
+  for (const int field : {res::kMainLeftStatus, res::kMainRightStatus}) {
+    const gui::MessagePointer font(&resources_.statusFont);
+    gui::SendDlgItemMessage(handle(), field, gui::kWmSetFont, font.param(), 0);
+  }
   gui::SetDlgItemText(handle(), res::kMainLeftStatus, kStartPrompt);
   gui::SetDlgItemText(handle(), res::kMainRightStatus, kVersionText);
-  if (app.settings.hideToolbar) ShowToolbar(false);
+  if (app.settings.hideToolbar) ShowToolbar(handle(), ToolbarWindow::kMain, false);
   LayOut();
   OpenCommandLineCatalog();
   gui::ShowArrowCursor();
@@ -169,10 +166,9 @@ void MainWindow::CreateVolumeList(bool recreate) {
     gui::PaintSession measuring(handle());
     MeasureList(displays_.Of(kVolumeListNumber), measuring.dc());
   }
-  volumeListBox_ = std::make_unique<VolumeListBox>(
-      displays_.Of(kVolumeListNumber), resources_, [](std::string_view name) -> gui::Hmenu {
-        return LoadLanguageMenu(name, App().settings.languageBase);
-      });
+  volumeListBox_ =
+      std::make_unique<VolumeListBox>(displays_.Of(kVolumeListNumber), resources_,
+                                      [](std::string_view name) { return LoadLanguageMenu(name); });
   volumeListBox_->Create(handle(), res::kMainVolumeList, kInitialVolumeList);
   if (recreate) {
     LayOut();
@@ -248,12 +244,6 @@ LResult MainWindow::MouseMove(WParam, LParam) {
   return 0;
 }
 
-void MainWindow::ShowToolbar(bool show) {
-  for (const int id : kToolbarControls) {
-    gui::ShowWindow(gui::GetDlgItem(handle(), id), show ? gui::kSwShow : gui::kSwHide);
-  }
-}
-
 void MainWindow::ClearVolumeList() {
   volumeListBox_->list().ResetContent();
 }
@@ -265,17 +255,11 @@ void MainWindow::ShowOpenedCatalog() {
 }
 
 void MainWindow::EnableCatalogCommands() {
-  EnableCatalogItems(gui::GetMenu(handle()));
+  voldex::EnableCatalogCommands(handle());
 }
 
 void MainWindow::AddRecentCatalog(std::string_view path) {
-  std::string lower(path);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  if (PushRecentCatalog(App().settings.recentCatalogs, lower)) {
-    ShowRecentCatalogItems(gui::GetMenu(handle()), App().settings.recentCatalogs);
-  }
+  voldex::AddRecentCatalog(path);
 }
 
 void MainWindow::Exit() {

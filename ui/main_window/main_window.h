@@ -53,7 +53,6 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   platform::gui::LResult MouseMove(platform::gui::WParam, platform::gui::LParam);
   void LoadDisplays();
   void LayOut();
-  void ShowToolbar(bool show);
   void SetStatusText(std::string_view text);
   void OpenCommandLineCatalog();
 
