@@ -19,6 +19,7 @@
 #include "ui/app/integrity_check.h"
 #include "ui/catalog_commands/catalog_commands.h"
 #include "ui/catalog_commands/open_catalog.h"
+#include "ui/languages/command_hints.h"
 #include "ui/languages/language_menus.h"
 #include "ui/languages/menu_entries.h"
 #include "ui/languages/toolbar.h"
@@ -229,12 +230,14 @@ LResult MainWindow::ButtonHover(WParam buttonId, LParam) {
   const int command = HintCommandOfButton(buttonId);
   if (lastHint_ >= 0 && lastHint_ == command) return 0;
   lastHint_ = command;
-  if (const auto hint = CommandHint(App().settings.languageBase, command)) SetStatusText(*hint);
+  const std::string hint = CommandHint(command);
+  if (!hint.empty()) SetStatusText(hint);
   return 0;
 }
 
 LResult MainWindow::MenuSelect(WParam itemId, LParam) {
-  if (const auto hint = MenuItemHint(App().settings.languageBase, itemId)) SetStatusText(*hint);
+  const std::string hint = CommandHint(HintCommandOfMenuItem(itemId));
+  if (!hint.empty()) SetStatusText(hint);
   return 0;
 }
 

@@ -3,8 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "resources/strings/hint_strings.h"
-
 namespace voldex {
 
 namespace {
@@ -21,11 +19,9 @@ constexpr std::array<std::pair<int, int>, 9> kButtonCommands = {{
     {317, 913},
 }};
 
-constexpr int kMaxHintCommand = 6000;
-constexpr unsigned kMaxMenuHintItem = 1000;
+constexpr unsigned kMenuCommandLimit = 1000;
 constexpr unsigned kFirstRecentCatalog = 951;
 constexpr unsigned kLastRecentCatalog = 955;
-constexpr std::size_t kMaxHintChars = 127;
 
 }  // namespace
 
@@ -36,17 +32,9 @@ int HintCommandOfButton(int buttonId) {
   return buttonId;
 }
 
-std::optional<std::string> CommandHint(int languageBase, int commandId) {
-  if (commandId <= 0 || commandId >= kMaxHintCommand) return std::nullopt;
-  const std::string_view hint = resources::LoadHintString(languageBase + commandId);
-  if (hint.empty()) return std::nullopt;
-  return std::string(hint.substr(0, kMaxHintChars));
-}
-
-std::optional<std::string> MenuItemHint(int languageBase, unsigned itemId) {
-  if (itemId >= kFirstRecentCatalog && itemId <= kLastRecentCatalog) itemId = kFirstRecentCatalog;
-  if (itemId == 0 || itemId >= kMaxMenuHintItem) return std::nullopt;
-  return CommandHint(languageBase, static_cast<int>(itemId));
+int HintCommandOfMenuItem(unsigned itemId) {
+  if (itemId >= kFirstRecentCatalog && itemId <= kLastRecentCatalog) return kFirstRecentCatalog;
+  return itemId < kMenuCommandLimit ? static_cast<int>(itemId) : 0;
 }
 
 }  // namespace voldex
