@@ -96,7 +96,7 @@ struct BenchCatalog {
       voldex::InsertVolume(catalog, volume);
     }
     catalog.path = dosPath;
-    voldex::SaveCatalog(catalog, nullptr, dosPath);
+    voldex::SaveCatalog(catalog, 0, dosPath);
   }
   ~BenchCatalog() {
     std::error_code ignored;
@@ -132,7 +132,7 @@ void BM_SaveCatalog(benchmark::State& state) {
   BenchCatalog& bench = Bench();
   const std::string target = "B:\\SAVED.CAT";
   for (auto _ : state) {
-    if (voldex::SaveCatalog(bench.catalog, nullptr, target) != 0)
+    if (voldex::SaveCatalog(bench.catalog, 0, target) != 0)
       state.SkipWithError("save failed");
   }
   state.SetItemsProcessed(state.iterations() * kFileRecords);

@@ -93,7 +93,7 @@ void BM_ScanDirectories(benchmark::State& state) {
   const voldex::ScanProgress progress = [](std::string_view) {};
   for (auto _ : state) {
     voldex::ScanVolume scan;
-    if (voldex::PrepareScanVolume(kDrive, scan, nullptr) != 0 ||
+    if (voldex::PrepareScanVolume(kDrive, scan, 0) != 0 ||
         voldex::ScanDirectories(scan, progress) != 0 || scan.volume->FileCount() != kFiles) {
       state.SkipWithError("scan failed");
       break;
