@@ -1,13 +1,14 @@
 #include "cli/scratch_listing.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
+#include <random>
+#include <string_view>
 #include <system_error>
 
 #include "arclist/archive_state.h"
@@ -19,29 +20,44 @@ namespace voldex::cli {
 
 namespace {
 
-constexpr const char* kListingName = "LISTING.ACT";
 // The longest listing of one archive, its archive record and the most
 // members it can have, in one read.
 constexpr std::size_t kReadSize = arclist::kMemberTableSize * arclist::kMemberRecordSize;
+// Names tried before giving up: each is one of 36^6.
+constexpr int kNameAttempts = 100;
+
+// "VXQ3K9ZT.ACT": an upper-case 8.3 name is its own DOS name, so the library
+// finds the file at its first look, without reading the directory.
+std::string RandomListingName(std::mt19937& random) {
+  constexpr std::string_view kCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
+  std::string name = "VX";
+  while (name.size() < 8) name += kCharacters[pick(random)];
+  return name + ".ACT";
+}
 
 }  // namespace
 
+// A file rather than a directory of its own: removing a directory waits for
+// the filesystem's journal on ext4, longer than listing a small archive.
 ScratchListing::ScratchListing() {
   std::error_code error;
-  std::string pattern = (std::filesystem::temp_directory_path(error) / "voldex-XXXXXX").string();
-  if (error || mkdtemp(pattern.data()) == nullptr) return;
-  directory_ = pattern;
-  const std::filesystem::path listing = *directory_ / kListingName;
-  // The listing exists from the start, so that the library finds it at the
-  // first look and every call appends to it.
-  fd_ = open(listing.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd_ >= 0 && DriveForDirectory(*directory_)) dosPath_ = platform::dos::HostToDosPath(listing);
+  const std::filesystem::path directory =
+      std::filesystem::canonical(std::filesystem::temp_directory_path(error), error);
+  if (error) return;
+  std::mt19937 random(std::random_device{}());
+  for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
+    const std::filesystem::path listing = directory / RandomListingName(random);
+    fd_ = open(listing.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd_ >= 0) path_ = listing;
+    if (fd_ < 0 && errno != EEXIST) return;
+  }
+  if (path_ && DriveForDirectory(directory)) dosPath_ = platform::dos::HostToDosPath(*path_);
 }
 
 ScratchListing::~ScratchListing() {
   if (fd_ >= 0) close(fd_);
-  std::error_code ignored;
-  if (directory_) std::filesystem::remove_all(*directory_, ignored);
+  if (path_) unlink(path_->c_str());
 }
 
 void ScratchListing::TakeNewRecords(ArchiveContentsPrinter& printer) {

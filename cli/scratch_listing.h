@@ -8,10 +8,9 @@ namespace voldex::cli {
 
 class ArchiveContentsPrinter;
 
-// An empty archive contents file in a fresh directory of its own, with a
-// drive letter for that directory, for VIEWARCHIVE to append to; the
-// records it gains are read back as they come. The directory goes, with
-// everything in it, when the object goes.
+// An empty archive contents file of its own in the temporary directory, which
+// gets a drive letter, for VIEWARCHIVE to append to; the records it gains are
+// read back as they come. The file goes when the object goes.
 class ScratchListing {
  public:
   ScratchListing();
@@ -26,7 +25,7 @@ class ScratchListing {
   void TakeNewRecords(ArchiveContentsPrinter& printer);
 
  private:
-  std::optional<std::filesystem::path> directory_;
+  std::optional<std::filesystem::path> path_;
   int fd_ = -1;
   std::optional<std::string> dosPath_;
 };
