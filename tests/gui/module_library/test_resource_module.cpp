@@ -27,7 +27,11 @@ const ResourceEntry kEntries[] = {
 
 }  // namespace
 
-extern "C" const platform::gui::ResourceDirectory VoldexResources{kEntries, std::size(kEntries)};
+// Protected, as a real library publishes it: the library's own references
+// stay with its own directory even though the loading program exports one
+// under the same name.
+extern "C" __attribute__((visibility("protected")))
+const platform::gui::ResourceDirectory VoldexResources{kEntries, std::size(kEntries)};
 
 extern "C" int TestModuleAnswer() {
   return 42;
