@@ -18,7 +18,7 @@ using platform::gui::Icon;
 using platform::gui::kInvalidColour;
 using platform::gui::Rgb;
 
-// Every pixel of the picture against the colour the spec names for it.
+// Every pixel of the picture against the colour its palette index stands for.
 void ExpectPixels(const Bitmap& bitmap, const DibSpec& spec) {
   ASSERT_EQ(bitmap.Width(), spec.width);
   ASSERT_EQ(bitmap.Height(), spec.height);
