@@ -1,9 +1,11 @@
 // Listing archives: voldex-cli list-archive side by side with lsar -l,
 // bsdtar -tvf and unzip -l (ZIP) or arj l (ARJ), on a ZIP of 2,000 members,
-// an ARJ of 2,000 members and a directory of 1,000 small ZIP files, each
-// tool run as its own process; and VIEWARCHIVE called in this process on the
-// same archives, the library's share of voldex-cli's time. Figures and how
-// to run them: bench/README.md.
+// an ARJ of 2,000 members and a directory of 1,000 small ZIP files; each tool
+// runs as its own process, and for the directory in its fastest form: one
+// process for all the files where the tool takes several, one per file where
+// it does not. VIEWARCHIVE called in this process on the same archives is the
+// library's share of voldex-cli's time. Figures and how to run them:
+// bench/README.md.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -51,6 +53,8 @@ bool RunQuietly(const std::vector<std::string>& command) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  // unzip reports its count of archives there; a failure shows in the status.
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   int status = 0;
   const bool ran = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
@@ -141,17 +145,36 @@ std::vector<std::filesystem::path> ArchivesOf(Input input) {
   return {};
 }
 
-// One iteration lists every archive of the input, one process per archive.
-// An untimed first pass warms the page cache and the Voldex home.
-void BM_ListArchives(benchmark::State& state, Tool tool, Input input) {
+// How a tool takes many archives: one process each, or all in one.
+enum class Batch { kProcessPerArchive, kOneProcess };
+
+// The command lines that list every archive of the input. In one process,
+// voldex-cli takes the archives as arguments and unzip a wildcard of its own
+// (lsar takes further arguments as members to list, bsdtar as members to
+// find).
+std::vector<std::vector<std::string>> Commands(Tool tool, Input input, Batch batch) {
+  const std::vector<std::filesystem::path> archives = ArchivesOf(input);
+  if (batch == Batch::kOneProcess && tool == Tool::kVoldex) {
+    std::vector<std::string> command = Command(tool, archives.front());
+    command.insert(command.end(), archives.begin() + 1, archives.end());
+    return {command};
+  }
+  if (batch == Batch::kOneProcess && tool == Tool::kUnzip) {
+    return {Command(tool, archives.front().parent_path() / "*.zip")};
+  }
+  std::vector<std::vector<std::string>> commands;
+  for (const std::filesystem::path& archive : archives) commands.push_back(Command(tool, archive));
+  return commands;
+}
+
+// One iteration lists every archive of the input; items are archives. An
+// untimed first pass warms the page cache and the Voldex home.
+void BM_ListArchives(benchmark::State& state, Tool tool, Input input, Batch batch) {
   if (!Archives().made) {
     state.SkipWithError("the archives could not be made");
     return;
   }
-  std::vector<std::vector<std::string>> commands;
-  for (const std::filesystem::path& archive : ArchivesOf(input)) {
-    commands.push_back(Command(tool, archive));
-  }
+  const std::vector<std::vector<std::string>> commands = Commands(tool, input, batch);
   const auto listAll = [&commands] {
     return std::all_of(commands.begin(), commands.end(), RunQuietly);
   };
@@ -162,7 +185,7 @@ void BM_ListArchives(benchmark::State& state, Tool tool, Input input) {
   for (auto _ : state) {
     if (!listAll()) state.SkipWithError("a listing failed");
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(commands.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(ArchivesOf(input).size()));
 }
 
 // VIEWARCHIVE on every archive of the input, into a listing that each
@@ -202,35 +225,50 @@ void BM_ViewArchive(benchmark::State& state, Input input) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dosPaths.size()));
 }
 
-void SingleArchive(benchmark::internal::Benchmark* benchmark) {
+// Runs of a few milliseconds repeat for two seconds; runs of seconds (a
+// process per file of the directory) three times.
+void ShortRun(benchmark::internal::Benchmark* benchmark) {
   benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 }
-void ArchiveDirectory(benchmark::internal::Benchmark* benchmark) {
+void LongRun(benchmark::internal::Benchmark* benchmark) {
   benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }
 
-BENCHMARK_CAPTURE(BM_ListArchives, zip_voldex, Tool::kVoldex, Input::kBigZip)->Apply(SingleArchive);
-BENCHMARK_CAPTURE(BM_ListArchives, zip_lsar, Tool::kLsar, Input::kBigZip)->Apply(SingleArchive);
-BENCHMARK_CAPTURE(BM_ListArchives, zip_bsdtar, Tool::kBsdtar, Input::kBigZip)->Apply(SingleArchive);
-BENCHMARK_CAPTURE(BM_ListArchives, zip_unzip, Tool::kUnzip, Input::kBigZip)->Apply(SingleArchive);
+constexpr Batch kEach = Batch::kProcessPerArchive;
+constexpr Batch kAll = Batch::kOneProcess;
+
+BENCHMARK_CAPTURE(BM_ListArchives, zip_voldex, Tool::kVoldex, Input::kBigZip, kEach)
+    ->Apply(ShortRun);
+BENCHMARK_CAPTURE(BM_ListArchives, zip_lsar, Tool::kLsar, Input::kBigZip, kEach)->Apply(ShortRun);
+BENCHMARK_CAPTURE(BM_ListArchives, zip_bsdtar, Tool::kBsdtar, Input::kBigZip, kEach)
+    ->Apply(ShortRun);
+BENCHMARK_CAPTURE(BM_ListArchives, zip_unzip, Tool::kUnzip, Input::kBigZip, kEach)->Apply(ShortRun);
 
 // bsdtar does not read ARJ.
-BENCHMARK_CAPTURE(BM_ListArchives, arj_voldex, Tool::kVoldex, Input::kBigArj)->Apply(SingleArchive);
-BENCHMARK_CAPTURE(BM_ListArchives, arj_lsar, Tool::kLsar, Input::kBigArj)->Apply(SingleArchive);
-BENCHMARK_CAPTURE(BM_ListArchives, arj_arj, Tool::kArj, Input::kBigArj)->Apply(SingleArchive);
+BENCHMARK_CAPTURE(BM_ListArchives, arj_voldex, Tool::kVoldex, Input::kBigArj, kEach)
+    ->Apply(ShortRun);
+BENCHMARK_CAPTURE(BM_ListArchives, arj_lsar, Tool::kLsar, Input::kBigArj, kEach)->Apply(ShortRun);
+BENCHMARK_CAPTURE(BM_ListArchives, arj_arj, Tool::kArj, Input::kBigArj, kEach)->Apply(ShortRun);
 
-BENCHMARK_CAPTURE(BM_ListArchives, small_zips_voldex, Tool::kVoldex, Input::kSmallZips)
-    ->Apply(ArchiveDirectory);
-BENCHMARK_CAPTURE(BM_ListArchives, small_zips_lsar, Tool::kLsar, Input::kSmallZips)
-    ->Apply(ArchiveDirectory);
-BENCHMARK_CAPTURE(BM_ListArchives, small_zips_bsdtar, Tool::kBsdtar, Input::kSmallZips)
-    ->Apply(ArchiveDirectory);
-BENCHMARK_CAPTURE(BM_ListArchives, small_zips_unzip, Tool::kUnzip, Input::kSmallZips)
-    ->Apply(ArchiveDirectory);
+// Each tool in its fastest form.
+BENCHMARK_CAPTURE(BM_ListArchives, small_zips_voldex, Tool::kVoldex, Input::kSmallZips, kAll)
+    ->Apply(ShortRun);
+BENCHMARK_CAPTURE(BM_ListArchives, small_zips_lsar, Tool::kLsar, Input::kSmallZips, kEach)
+    ->Apply(LongRun);
+BENCHMARK_CAPTURE(BM_ListArchives, small_zips_bsdtar, Tool::kBsdtar, Input::kSmallZips, kEach)
+    ->Apply(LongRun);
+BENCHMARK_CAPTURE(BM_ListArchives, small_zips_unzip, Tool::kUnzip, Input::kSmallZips, kAll)
+    ->Apply(ShortRun);
+// voldex-cli started once per file, as a script that lists one archive at a
+// time would: its start-up against unzip's.
+BENCHMARK_CAPTURE(BM_ListArchives, small_zips_voldex_each, Tool::kVoldex, Input::kSmallZips, kEach)
+    ->Apply(LongRun);
+BENCHMARK_CAPTURE(BM_ListArchives, small_zips_unzip_each, Tool::kUnzip, Input::kSmallZips, kEach)
+    ->Apply(LongRun);
 
-BENCHMARK_CAPTURE(BM_ViewArchive, zip, Input::kBigZip)->Apply(SingleArchive);
-BENCHMARK_CAPTURE(BM_ViewArchive, arj, Input::kBigArj)->Apply(SingleArchive);
-BENCHMARK_CAPTURE(BM_ViewArchive, small_zips, Input::kSmallZips)->Apply(SingleArchive);
+BENCHMARK_CAPTURE(BM_ViewArchive, zip, Input::kBigZip)->Apply(ShortRun);
+BENCHMARK_CAPTURE(BM_ViewArchive, arj, Input::kBigArj)->Apply(ShortRun);
+BENCHMARK_CAPTURE(BM_ViewArchive, small_zips, Input::kSmallZips)->Apply(ShortRun);
 
 // The floor of every figure above: starting a process that does nothing.
 void BM_StartTrue(benchmark::State& state) {
@@ -238,7 +276,7 @@ void BM_StartTrue(benchmark::State& state) {
     if (!RunQuietly({"true"})) state.SkipWithError("true failed");
   }
 }
-BENCHMARK(BM_StartTrue)->Apply(SingleArchive);
+BENCHMARK(BM_StartTrue)->Apply(ShortRun);
 
 }  // namespace
 
