@@ -4,6 +4,7 @@
 
 #include "platform/dos/drive_table.h"
 #include "platform/gui/application.h"
+#include "platform/gui/desktop_programs.h"
 #include "platform/gui/qt_message_box.h"
 #include "platform/gui/resource_module.h"
 #include "resources/program/program_pictures.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   platform::gui::Application application(argc, argv);
   platform::gui::QtMessageBox messageBoxes;
   platform::SetMessageBoxService(&messageBoxes);
+  platform::gui::SetProgramNameMapper(platform::gui::DesktopProgramMapper());
   voldex::PrepareInstallation();
   platform::dos::Drives().Refresh();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
