@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "platform/dos/dos_path.h"
 #include "platform/gui/application.h"
+#include "platform/gui/desktop_programs.h"
 #include "platform/gui/program_start.h"
 #include "platform/shell/message_box.h"
 #include "tests/gui/scoped_search_path.h"
@@ -143,6 +148,58 @@ TEST(RunCommandLineTest, PendingMessagesRunAfterEveryStart) {
       EXPECT_EQ(end.codes, std::vector<int>{4}) << "result " << result;
     }
   }
+}
+
+// The program as it runs: the desktop's programs looked up on a scratch PATH
+// stand in for the old ones, and are really started.
+class DesktopStartTest : public testing::Test {
+ protected:
+  DesktopStartTest() { gui::SetProgramNameMapper(gui::DesktopProgramMapper()); }
+  ~DesktopStartTest() override { gui::SetProgramNameMapper({}); }
+
+  // Waits for the detached program to leave its trace, and answers it.
+  std::string TraceOf(std::string_view name) const {
+    const std::filesystem::path file = out_.path() / name;
+    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::filesystem::exists(file) ? out_.ReadFile(name) : "(no trace)";
+  }
+
+  // A program that writes where it runs and its arguments to out/name.
+  void AddTracingProgram(std::string_view program, std::string_view name) const {
+    const std::string trace = (out_.path() / name).string();
+    path_.AddScript(program, "{ pwd; echo \"$@\"; } > '" + trace + ".tmp'; mv '" + trace +
+                                 ".tmp' '" + trace + "'");
+  }
+
+  voldex::test::ScopedVoldexHome home_;
+  voldex::test::ScopedSearchPath path_;
+  voldex::test::ScopedVariable desktop_{"XDG_CURRENT_DESKTOP", ""};
+  voldex::test::TempDir out_;
+  ScriptedMessageBox boxes_;
+};
+
+TEST_F(DesktopStartTest, WithoutAStandInTheOldProgramIsReported) {
+  voldex::RunCommandLine(kWindow, "WINFILE.EXE");
+  voldex::RunCommandLine(kWindow, "c:\\windows\\notepad.exe A.TXT");
+  ASSERT_EQ(boxes_.shown().size(), 2u);
+  EXPECT_EQ(boxes_.shown()[0].text, "Unable to run application WINFILE.EXE !");
+  EXPECT_EQ(boxes_.shown()[1].text, "Unable to run application c:\\windows\\notepad.exe A.TXT !");
+}
+
+TEST_F(DesktopStartTest, TheStandInsStartInTheCurrentDirectoryWithTheirArguments) {
+  ASSERT_EQ(platform::dos::SetCurrentDosDirectory("C:\\WINDOWS"), platform::dos::kNoError);
+  AddTracingProgram("thunar", "files");
+  AddTracingProgram("mousepad", "editor");
+  const std::string windows = home_.WindowsDir().string();
+
+  voldex::RunCommandLine(kWindow, "WINFILE.EXE");
+  voldex::OpenInEditor(kWindow, "C:\\WINDOWS\\NOTEPAD.EXE", "C:\\VOLDEX.LST");
+
+  EXPECT_TRUE(boxes_.shown().empty());
+  EXPECT_EQ(TraceOf("files"), windows + "\n.\n");
+  EXPECT_EQ(TraceOf("editor"), windows + "\n" + (home_.DriveC() / "VOLDEX.LST").string() + "\n");
 }
 
 }  // namespace
