@@ -53,7 +53,10 @@ void ArchiveState::ReadBytes(std::uint8_t* out, std::uint16_t count) {
     if (error == kNoError && present > kReadAheadSize) {
       error = archive_.Read(out, present, delivered);
     } else if (error == kNoError) {
-      error = archive_.Read(readAhead_.data(), readAhead_.size(), readAheadLength_);
+      // Never past the size taken at opening: what lies beyond reads as
+      // zeros anyway, and asking for it would cost a read that finds the end.
+      const std::size_t wanted = std::min<std::uint32_t>(kReadAheadSize, fileSize_ - position_);
+      error = archive_.Read(readAhead_.data(), wanted, readAheadLength_);
       readAheadStart_ = position_;
       delivered = std::min<std::size_t>(present, readAheadLength_);
       std::memcpy(out, readAhead_.data(), delivered);

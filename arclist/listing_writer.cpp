@@ -55,12 +55,15 @@ void RestoreListing(DosFile& listing, std::string_view listingPath, bool created
 }
 
 // Positions the listing after its last whole record, keeping what an earlier
-// writer left of an unfinished one: the next group continues in step.
+// writer left of an unfinished one: the next group continues in step. The
+// move to the end gives the length; a listing of whole records, as every
+// listing this library writes is, then stands where the group goes.
 bool FindRecordsEnd(DosFile& listing, std::int64_t& recordsEnd, PartialRecord& partial) {
   std::int64_t length = 0;
-  if (listing.Size(length) != kNoError) return false;
+  if (listing.Seek(0, SeekOrigin::kEnd, &length) != kNoError) return false;
   recordsEnd = length - length % kMemberRecordSize;
   partial.length = static_cast<std::size_t>(length - recordsEnd);
+  if (partial.length == 0) return true;
   std::size_t read = 0;
   return listing.Seek(recordsEnd, SeekOrigin::kBegin) == kNoError &&
          listing.Read(partial.bytes.data(), partial.length, read) == kNoError &&
@@ -75,21 +78,22 @@ bool WriteListing(ArchiveState& state, std::string_view archivePath, std::string
   StoreMember(table[0], ArchiveFileName(archivePath), state.latestDate(), 0,
               state.totalOriginalSize(), memberCount, 'A');
 
+  // The caller names the listing as it made it, so its spelling finds it
+  // at the first look.
   DosFile listing;
   bool created = false;
-  platform::dos::DosError error = listing.Open(listingPath, platform::dos::OpenMode::kReadWrite);
+  platform::dos::DosError error = listing.Open(listingPath, platform::dos::OpenMode::kReadWrite,
+                                               platform::dos::FirstLook::kSpelledPath);
   if (error == kFileNotFound) {
     error = listing.Create(listingPath);
     created = error == kNoError;
   }
   if (error != kNoError) return false;
 
+  // A listing just made is empty and stands at its front.
   std::int64_t recordsEnd = 0;
   PartialRecord partial;
-  if (!FindRecordsEnd(listing, recordsEnd, partial)) {
-    if (created) RestoreListing(listing, listingPath, created, 0, partial);
-    return false;
-  }
+  if (!created && !FindRecordsEnd(listing, recordsEnd, partial)) return false;
   const std::size_t bytes = (std::size_t{memberCount} + 1) * kMemberRecordSize;
   const bool written =
       listing.Write(table.data(), bytes) == kNoError && listing.Close() == kNoError;

@@ -48,9 +48,8 @@ void ListArchive(const std::string& archivePath, const std::string& listingPath)
   // it has published none, and keeps nothing from an earlier call.
   if (!platform::dos::Drives().TakePublished()) platform::dos::Drives().Refresh();
   platform::dos::DosFile archive;
-  if (archive.Open(archivePath, platform::dos::OpenMode::kRead) != platform::dos::kNoError) return;
   std::int64_t size = 0;
-  if (archive.Size(size) != platform::dos::kNoError) return;
+  if (archive.OpenToRead(archivePath, size) != platform::dos::kNoError) return;
   const Reader reader = ChooseReader(Extension(archivePath));
   if (reader == nullptr) return;
 

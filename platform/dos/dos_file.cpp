@@ -35,25 +35,41 @@ int SeekWhence(SeekOrigin origin) {
   return kSeekWhence[static_cast<int>(origin)];
 }
 
-// Opens the host file behind a DOS path. A directory is no file to DOS, so
-// opening one is access denied.
-DosError OpenHostFile(std::string_view dosPath, PathUse use, int flags, int& fd) {
-  std::filesystem::path host;
-  if (const DosError error = ResolveDosPath(dosPath, use, host)) return error;
+int OpenHostPath(const std::filesystem::path& host, int flags) {
   int opened;
   do {
     opened = open(host.c_str(), flags | O_CLOEXEC, 0666);
   } while (opened < 0 && errno == EINTR);
-  if (opened < 0) return LastError();
-  struct stat info;
-  if (fstat(opened, &info) != 0) {
-    const DosError error = LastError();
-    close(opened);
-    return error;
+  return opened;
+}
+
+// Opens the host file behind a DOS path. A directory is no file to DOS: the
+// host refuses to open one for writing, and one opened for reading is
+// refused after a look at what was opened, which gives its size too.
+DosError OpenHostFile(std::string_view dosPath, PathUse use, FirstLook look, int flags, int& fd,
+                      std::int64_t* size = nullptr) {
+  std::filesystem::path host;
+  int opened = -1;
+  if (look == FirstLook::kSpelledPath && SpelledHostPath(dosPath, host)) {
+    opened = OpenHostPath(host, flags);
   }
-  if (S_ISDIR(info.st_mode)) {
-    close(opened);
-    return kAccessDenied;
+  if (opened < 0) {
+    if (const DosError error = ResolveDosPath(dosPath, use, host)) return error;
+    opened = OpenHostPath(host, flags);
+    if (opened < 0) return LastError();
+  }
+  if ((flags & O_ACCMODE) == O_RDONLY) {
+    struct stat info;
+    if (fstat(opened, &info) != 0) {
+      const DosError error = LastError();
+      close(opened);
+      return error;
+    }
+    if (S_ISDIR(info.st_mode)) {
+      close(opened);
+      return kAccessDenied;
+    }
+    if (size != nullptr) *size = info.st_size;
   }
   fd = opened;
   return kNoError;
@@ -65,35 +81,46 @@ DosFile::~DosFile() {
   Close();
 }
 
-DosFile::DosFile(DosFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+DosFile::DosFile(DosFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), position_(std::exchange(other.position_, -1)) {}
 
 DosFile& DosFile::operator=(DosFile&& other) noexcept {
   if (this != &other) {
     Close();
     fd_ = std::exchange(other.fd_, -1);
+    position_ = std::exchange(other.position_, -1);
   }
   return *this;
 }
 
-DosError DosFile::Open(std::string_view dosPath, OpenMode mode) {
-  int fd = -1;
-  if (const DosError error = OpenHostFile(dosPath, PathUse::kExisting, AccessFlags(mode), fd)) {
-    return error;
-  }
+DosError DosFile::Take(DosError error, int fd) {
+  if (error != kNoError) return error;
   Close();
   fd_ = fd;
+  position_ = 0;
   return kNoError;
 }
 
-DosError DosFile::Create(std::string_view dosPath) {
+DosError DosFile::Open(std::string_view dosPath, OpenMode mode, FirstLook look) {
   int fd = -1;
-  if (const DosError error =
-          OpenHostFile(dosPath, PathUse::kMayBeCreated, O_RDWR | O_CREAT | O_TRUNC, fd)) {
-    return error;
-  }
-  Close();
-  fd_ = fd;
-  return kNoError;
+  const DosError error = OpenHostFile(dosPath, PathUse::kExisting, look, AccessFlags(mode), fd);
+  return Take(error, fd);
+}
+
+DosError DosFile::OpenToRead(std::string_view dosPath, std::int64_t& size) {
+  int fd = -1;
+  const DosError error =
+      OpenHostFile(dosPath, PathUse::kExisting, FirstLook::kDirectories, O_RDONLY, fd, &size);
+  return Take(error, fd);
+}
+
+DosError DosFile::Create(std::string_view dosPath) {
+  // Never by the spelling first: that would make a second file beside one
+  // spelled in another letter case.
+  int fd = -1;
+  const DosError error = OpenHostFile(dosPath, PathUse::kMayBeCreated, FirstLook::kDirectories,
+                                      O_RDWR | O_CREAT | O_TRUNC, fd);
+  return Take(error, fd);
 }
 
 DosError DosFile::Read(void* buffer, std::size_t count, std::size_t& bytesRead) {
@@ -104,11 +131,13 @@ DosError DosFile::Read(void* buffer, std::size_t count, std::size_t& bytesRead) 
     const ssize_t got = read(fd_, bytes + bytesRead, count - bytesRead);
     if (got < 0) {
       if (errno == EINTR) continue;
+      position_ = -1;
       return TransferError();
     }
     if (got == 0) break;
     bytesRead += static_cast<std::size_t>(got);
   }
+  if (position_ >= 0) position_ += static_cast<std::int64_t>(bytesRead);
   return kNoError;
 }
 
@@ -120,19 +149,29 @@ DosError DosFile::Write(const void* buffer, std::size_t count) {
     const ssize_t put = write(fd_, bytes + written, count - written);
     if (put < 0) {
       if (errno == EINTR) continue;
+      position_ = -1;
       return TransferError();
     }
     // A device that takes nothing and reports no error has no room left.
-    if (put == 0) return kDiskFull;
+    if (put == 0) {
+      position_ = -1;
+      return kDiskFull;
+    }
     written += static_cast<std::size_t>(put);
   }
+  if (position_ >= 0) position_ += static_cast<std::int64_t>(written);
   return kNoError;
 }
 
 DosError DosFile::Seek(std::int64_t offset, SeekOrigin origin, std::int64_t* newPosition) {
   if (fd_ < 0) return kInvalidHandle;
+  if (origin == SeekOrigin::kBegin && position_ >= 0 && offset == position_) {
+    if (newPosition != nullptr) *newPosition = position_;
+    return kNoError;
+  }
   const off_t position = lseek(fd_, static_cast<off_t>(offset), SeekWhence(origin));
   if (position < 0) return LastError();
+  position_ = position;
   if (newPosition != nullptr) *newPosition = position;
   return kNoError;
 }
@@ -147,6 +186,7 @@ DosError DosFile::Size(std::int64_t& size) const {
 
 DosError DosFile::Close() {
   if (fd_ < 0) return kNoError;
+  position_ = -1;
   const int result = close(std::exchange(fd_, -1));
   // Linux releases the descriptor even when close reports an error, such as
   // a write that a network filesystem could not complete.

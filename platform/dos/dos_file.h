@@ -11,6 +11,16 @@ namespace platform::dos {
 enum class OpenMode { kRead, kWrite, kReadWrite };
 enum class SeekOrigin { kBegin, kCurrent, kEnd };
 
+// Where opening a file looks first.
+enum class FirstLook {
+  // Each name through its directory, letter case aside.
+  kDirectories,
+  // The path exactly as spelled, the directories only when that fails: one
+  // look fewer for a file that its maker named as its DOS path spells it,
+  // and the same file, since the spelling that exists wins in a directory.
+  kSpelledPath,
+};
+
 // A DOS file handle over a host file. Every operation answers a DOS error
 // number; nothing throws. Closing happens on destruction too.
 class DosFile {
@@ -23,7 +33,9 @@ class DosFile {
   DosFile& operator=(const DosFile&) = delete;
 
   // Opens an existing file.
-  DosError Open(std::string_view dosPath, OpenMode mode);
+  DosError Open(std::string_view dosPath, OpenMode mode, FirstLook look = FirstLook::kDirectories);
+  // Opens an existing file for reading and answers its size at opening.
+  DosError OpenToRead(std::string_view dosPath, std::int64_t& size);
   // Creates a file, or truncates an existing one, open for reading and writing.
   DosError Create(std::string_view dosPath);
 
@@ -31,6 +43,8 @@ class DosFile {
   DosError Read(void* buffer, std::size_t count, std::size_t& bytesRead);
   // Writes all count bytes or answers an error (a full disk is kDiskFull).
   DosError Write(const void* buffer, std::size_t count);
+  // A move from the front to where the file already stands asks the host
+  // nothing.
   DosError Seek(std::int64_t offset, SeekOrigin origin, std::int64_t* newPosition = nullptr);
   DosError Size(std::int64_t& size) const;
   // Answers the error of the last deferred write, if the host reports one.
@@ -38,7 +52,12 @@ class DosFile {
   bool IsOpen() const { return fd_ >= 0; }
 
  private:
+  DosError Take(DosError error, int fd);
+
   int fd_ = -1;
+  // Where the handle stands, as its own transfers and moves left it; -1 when
+  // a failed transfer left that unknown.
+  std::int64_t position_ = -1;
 };
 
 // Renames or moves a file or directory; an existing target is access denied.

@@ -121,6 +121,20 @@ DosError ResolveDosPath(std::string_view dosPath, PathUse use, std::filesystem::
   return ResolveLocation(location, use, hostPath);
 }
 
+bool SpelledHostPath(std::string_view dosPath, std::filesystem::path& hostPath) {
+  DosLocation location;
+  if (ParseDosPath(dosPath, location) != kNoError) return false;
+  const Drive* drive = Drives().Find(location.letter);
+  if (drive == nullptr) return false;
+  std::filesystem::path host = drive->root;
+  for (const std::string& name : location.names) {
+    if (name.find('\0') != std::string::npos) return false;
+    host /= Cp1252ToUtf8(name);
+  }
+  hostPath = std::move(host);
+  return true;
+}
+
 std::optional<std::string> HostToDosPath(const std::filesystem::path& hostPath) {
   const std::filesystem::path target = NormalHostPath(hostPath);
   std::optional<char> bestLetter;

@@ -26,6 +26,11 @@ enum class PathUse {
 // kFileNotFound for a missing last component with kExisting.
 DosError ResolveDosPath(std::string_view dosPath, PathUse use, std::filesystem::path& hostPath);
 
+// The host path a DOS path names when each of its names is spelled on the
+// host exactly as given, found without looking at any directory. False for
+// an unmapped drive letter and for a name no host name can spell.
+bool SpelledHostPath(std::string_view dosPath, std::filesystem::path& hostPath);
+
 // The DOS path of a host path: the drive whose root is the longest prefix of
 // the absolute, normalised host path, then the DOS names of the entries on
 // the way (their 8.3 names or aliases, as a directory search delivers

@@ -115,15 +115,20 @@ DosError OpenHostDirectory(const std::filesystem::path& directory, int& fd) {
   return (errno == ENOENT || errno == ENOTDIR) ? kPathNotFound : DosErrorFromErrno(errno);
 }
 
-DosError CurrentListing(const std::filesystem::path& directory,
-                        std::shared_ptr<const NameListing>& listing) {
+std::shared_ptr<const NameListing> TrustedListing(const std::filesystem::path& directory) {
   struct stat info;
   const auto cached = Cache().find(directory.native());
   if (cached != Cache().end() && cached->second.settled && stat(directory.c_str(), &info) == 0 &&
       SameDirectory(cached->second, info)) {
-    listing = cached->second.listing;
-    return kNoError;
+    return cached->second.listing;
   }
+  return nullptr;
+}
+
+DosError CurrentListing(const std::filesystem::path& directory,
+                        std::shared_ptr<const NameListing>& listing) {
+  if ((listing = TrustedListing(directory))) return kNoError;
+  struct stat info;
   int fd = -1;
   if (const DosError error = OpenHostDirectory(directory, fd)) return error;
   const DosError error =

@@ -41,6 +41,11 @@ class NameListing {
 // that time lay clearly in the past when it was read: a change made within
 // the same tick of the filesystem clock could not be told apart otherwise.
 
+// The cached listing of a directory when it is trusted and the directory is
+// unchanged, which takes one look at the directory; nullptr otherwise,
+// without reading it.
+std::shared_ptr<const NameListing> TrustedListing(const std::filesystem::path& directory);
+
 // The listing of a directory as it is now: the cached one when still good,
 // otherwise the directory is read again. kPathNotFound when there is no
 // such directory.

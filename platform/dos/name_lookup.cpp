@@ -45,6 +45,13 @@ DosError FindHostName(const std::filesystem::path& directory, std::string_view d
   if (const auto held = HeldListing(directory)) {
     if (const ListedName* entry = held->Find(dosName)) return Found(*entry, hostName, kind);
   }
+  // A cached listing known to be current answers with one look at the
+  // directory; probing costs as much for a name spelled as the host spells
+  // it, and twice that for one that is not.
+  if (const auto trusted = TrustedListing(directory)) {
+    const ListedName* entry = trusted->Find(dosName);
+    return entry == nullptr ? kFileNotFound : Found(*entry, hostName, kind);
+  }
   EntryKind probed = EntryKind::kUnknown;
   // The exact spelling wins; the upper-cased one is the first of its case
   // variants in byte order, so it is the one that owns its DOS name.

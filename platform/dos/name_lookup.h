@@ -21,8 +21,10 @@ enum class EntryKind { kUnknown, kDirectory, kOther };
 // name or generated alias, see directory_names.h), letter case aside; else
 // the first in byte order whose whole host name it spells, letter case
 // aside. Answers kFileNotFound when the directory holds no such entry,
-// kPathNotFound when the directory itself is missing. The directory is read
-// only when probing the name as given and upper-cased does not answer.
+// kPathNotFound when the directory itself is missing. A cached listing that
+// is trusted and current answers first (listing_cache.h); otherwise the
+// directory is read only when probing the name as given and upper-cased
+// does not answer.
 DosError FindHostName(const std::filesystem::path& directory, std::string_view dosName,
                       std::string& hostName, EntryKind* kind = nullptr);
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "arclist/archive_state.h"
 #include "tests/arclist/archive_fixtures.h"
@@ -122,16 +125,52 @@ TEST_F(ListingWriterTest, AListingThatCannotBeOpenedStaysAsItWas) {
 }
 
 TEST_F(ListingWriterTest, AFailedWriteLeavesNoPartialGroup) {
-  const std::string before = VolumeRecord() + "partial";
-  workspace_.Write("FULL.ACT", before);
-  {
-    // Room for the archive record and a little more, not for the members.
-    const FileSizeLimit limit(kMemberRecordSize * 2 + 10);
-    EXPECT_FALSE(Write("FULL.ACT"));
-    EXPECT_FALSE(Write("NEWFULL.ACT"));
+  // Whole records, and whole records followed by an unfinished one.
+  const std::string befores[] = {VolumeRecord(), VolumeRecord() + "partial"};
+  for (const std::string& before : befores) {
+    workspace_.Write("FULL.ACT", before);
+    {
+      // Room for the archive record and a little more, not for the members.
+      const FileSizeLimit limit(kMemberRecordSize * 2 + 10);
+      EXPECT_FALSE(Write("FULL.ACT"));
+      EXPECT_FALSE(Write("NEWFULL.ACT"));
+    }
+    EXPECT_EQ(workspace_.Read("FULL.ACT"), before);
+    EXPECT_FALSE(std::filesystem::exists(workspace_.dir() / "NEWFULL.ACT"));
   }
-  EXPECT_EQ(workspace_.Read("FULL.ACT"), before);
-  EXPECT_FALSE(std::filesystem::exists(workspace_.dir() / "NEWFULL.ACT"));
+}
+
+// The listing named in upper case is the file spelled so when there is one,
+// otherwise the one its directory gives that DOS name; none is made beside it.
+TEST_F(ListingWriterTest, AppendsToTheFileTheListingsNameStandsFor) {
+  const struct {
+    std::vector<std::string> hostNames;  // each holds a volume record
+    std::string_view dosName;
+    std::string_view grows;
+  } cases[] = {
+      {{"VOL.ACT"}, "VOL.ACT", "VOL.ACT"},
+      {{"vol.act"}, "VOL.ACT", "vol.act"},
+      {{"Vol.Act", "vol.act"}, "VOL.ACT", "Vol.Act"},
+      {{"VOL.ACT", "vol.act"}, "VOL.ACT", "VOL.ACT"},
+      {{"VOL.ACT", "vol.act"}, "vol.act", "vol.act"},
+      {{"Volume Listing.act"}, "VOLUME~1.ACT", "Volume Listing.act"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(workspace_.dir() / "LISTS");
+    std::filesystem::create_directory(workspace_.dir() / "LISTS");
+    for (const std::string& name : c.hostNames) workspace_.Write("LISTS/" + name, VolumeRecord());
+    ASSERT_TRUE(Write("LISTS\\" + std::string(c.dosName)));
+    std::vector<std::string> present;
+    for (const auto& entry : std::filesystem::directory_iterator(workspace_.dir() / "LISTS")) {
+      const std::string name = entry.path().filename();
+      present.push_back(name);
+      const std::string listing = workspace_.Read("LISTS/" + name);
+      EXPECT_EQ(DecodeRecords(listing).size(), name == c.grows ? 5u : 1u)
+          << c.dosName << " " << name;
+    }
+    std::sort(present.begin(), present.end());
+    EXPECT_EQ(present, c.hostNames) << c.dosName;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "arclist/view_archive.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -165,6 +170,54 @@ TEST_F(ViewArchiveTest, ListsAndCountsTheFirst2047Members) {
   EXPECT_EQ(records[0].originalSize, total);
   EXPECT_EQ(records[1].PaddedName(), "M0001   TXT");
   EXPECT_EQ(records[2047].PaddedName(), "M2047   TXT");
+}
+
+// Read and write calls this process made so far, as the kernel counts them.
+struct TransferCalls {
+  std::uint64_t reads = 0;
+  std::uint64_t writes = 0;
+};
+
+std::optional<TransferCalls> CountTransferCalls() {
+  const int fd = open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  char text[512];
+  const ssize_t got = read(fd, text, sizeof text - 1);
+  close(fd);
+  if (got <= 0) return std::nullopt;
+  text[got] = '\0';
+  TransferCalls calls;
+  const char* reads = std::strstr(text, "syscr: ");
+  const char* writes = std::strstr(text, "syscw: ");
+  if (reads == nullptr || writes == nullptr) return std::nullopt;
+  calls.reads = std::strtoull(reads + 7, nullptr, 10);
+  calls.writes = std::strtoull(writes + 7, nullptr, 10);
+  return calls;
+}
+
+// A small archive is read once, through the read-ahead and no further than
+// its end, and its listing goes to the file in one write, whatever the
+// listing held before.
+TEST_F(ViewArchiveTest, ASmallArchiveTakesOneReadAndOneWrite) {
+  ASSERT_EQ(workspace_.Run("zip -q SMALL.ZIP a.txt docs/readme.txt"), 0);
+  ASSERT_LT(workspace_.Read("SMALL.ZIP").size(), arclist::ArchiveState::kReadAheadSize);
+  workspace_.View("SMALL.ZIP", "WARM.ACT");
+  const std::string listings[] = {"", VolumeRecord(), VolumeRecord() + VolumeRecord()};
+  for (const std::string& before : listings) {
+    workspace_.Write("LIST.ACT", before);
+    const auto start = CountTransferCalls();
+    const auto idle = CountTransferCalls();
+    if (!start || !idle) GTEST_SKIP() << "the kernel counts no calls here";
+    VIEWARCHIVE(workspace_.DosPath("SMALL.ZIP").c_str(), workspace_.DosPath("LIST.ACT").c_str());
+    const auto end = CountTransferCalls();
+    ASSERT_TRUE(end);
+    // Each count includes the read of the count before it.
+    const std::uint64_t ownReads = idle->reads - start->reads;
+    EXPECT_EQ(end->reads - idle->reads - ownReads, 1u) << before.size();
+    EXPECT_EQ(end->writes - idle->writes, 1u) << before.size();
+    EXPECT_EQ(DecodeRecords(workspace_.Read("LIST.ACT")).size(),
+              before.size() / arclist::kMemberRecordSize + 3);
+  }
 }
 
 // The library file's name, from where VIEWARCHIVE was loaded.

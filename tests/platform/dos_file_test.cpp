@@ -57,6 +57,171 @@ TEST_F(DosFileTest, WrittenBytesReadBackAtEveryPosition) {
   EXPECT_EQ(tree_.ReadFile("Data/New.Bin"), "hello, world");
 }
 
+// A handle stands where its own transfers and moves left it, however many
+// bytes a transfer really moved; a move to that place may skip the host, but
+// every later transfer must happen exactly there.
+TEST_F(DosFileTest, EveryTransferHappensWhereTheHandleStands) {
+  enum class Op { kRead, kWrite, kFromBegin, kFromCurrent, kFromEnd };
+  const struct {
+    Op op;
+    std::int64_t value;  // bytes to transfer, or the move's offset
+  } steps[] = {
+      // A read at the end moves nothing: a move to where it asked to go
+      // must really move, and the write after it leaves a hole.
+      {Op::kWrite, 10},
+      {Op::kFromBegin, 10},
+      {Op::kRead, 5},
+      {Op::kFromBegin, 15},
+      {Op::kWrite, 3},
+      // A short read moves by what it read.
+      {Op::kFromBegin, 4},
+      {Op::kRead, 100},
+      {Op::kFromBegin, 18},
+      {Op::kWrite, 2},
+      {Op::kFromEnd, -4},
+      {Op::kFromBegin, 16},
+      {Op::kRead, 2},
+      {Op::kFromCurrent, 3},
+      {Op::kFromBegin, 21},
+      {Op::kWrite, 1},
+      {Op::kFromBegin, 0},
+      {Op::kRead, 0},
+      {Op::kFromBegin, 0},
+      {Op::kRead, 22},
+      {Op::kFromBegin, 22},
+      {Op::kFromCurrent, -1},
+      {Op::kWrite, 2},
+      {Op::kFromBegin, 23},
+      {Op::kRead, 1},
+  };
+  DosFile file;
+  ASSERT_EQ(file.Create("D:\\DATA\\STEPS.BIN"), dos::kNoError);
+  std::string model;
+  std::int64_t position = 0;
+  char letter = 'a';
+  int step = 0;
+  for (const auto& s : steps) {
+    ++step;
+    switch (s.op) {
+      case Op::kRead: {
+        std::string got(static_cast<std::size_t>(s.value), '\0');
+        std::size_t count = 0;
+        ASSERT_EQ(file.Read(got.data(), got.size(), count), dos::kNoError) << step;
+        const std::string expected =
+            position < static_cast<std::int64_t>(model.size())
+                ? model.substr(static_cast<std::size_t>(position), got.size())
+                : std::string();
+        EXPECT_EQ(got.substr(0, count), expected) << step;
+        position += static_cast<std::int64_t>(count);
+        break;
+      }
+      case Op::kWrite: {
+        const std::string bytes(static_cast<std::size_t>(s.value), letter++);
+        ASSERT_EQ(file.Write(bytes.data(), bytes.size()), dos::kNoError) << step;
+        const auto at = static_cast<std::size_t>(position);
+        if (model.size() < at + bytes.size()) model.resize(at + bytes.size(), '\0');
+        model.replace(at, bytes.size(), bytes);
+        position += s.value;
+        break;
+      }
+      case Op::kFromBegin:
+      case Op::kFromCurrent:
+      case Op::kFromEnd: {
+        const SeekOrigin origin = s.op == Op::kFromBegin     ? SeekOrigin::kBegin
+                                  : s.op == Op::kFromCurrent ? SeekOrigin::kCurrent
+                                                             : SeekOrigin::kEnd;
+        std::int64_t answered = -1;
+        ASSERT_EQ(file.Seek(s.value, origin, &answered), dos::kNoError) << step;
+        position = (s.op == Op::kFromBegin     ? 0
+                    : s.op == Op::kFromCurrent ? position
+                                               : static_cast<std::int64_t>(model.size())) +
+                   s.value;
+        EXPECT_EQ(answered, position) << step;
+        break;
+      }
+    }
+  }
+  // Asking the host where the handle stands would put a wrong belief right:
+  // only the bytes tell.
+  file.Close();
+  EXPECT_EQ(tree_.ReadFile("Data/STEPS.BIN"), model);
+}
+
+TEST_F(DosFileTest, OpenToReadAnswersTheSizeAtOpening) {
+  tree_.WriteFile("Data/Empty.Txt", "");
+  const struct {
+    std::string_view dosPath;
+    dos::DosError error;
+    std::int64_t size;
+  } cases[] = {
+      {"D:\\DATA\\OLD.TXT", dos::kNoError, 12},
+      {"d:\\data\\empty.txt", dos::kNoError, 0},
+      {"D:\\DATA\\SUB", dos::kAccessDenied, -1},
+      {"D:\\DATA\\MISSING.TXT", dos::kFileNotFound, -1},
+      {"D:\\NODIR\\OLD.TXT", dos::kPathNotFound, -1},
+  };
+  for (const auto& c : cases) {
+    DosFile file;
+    std::int64_t size = -1;
+    EXPECT_EQ(file.OpenToRead(c.dosPath, size), c.error) << c.dosPath;
+    EXPECT_EQ(file.IsOpen(), c.error == dos::kNoError) << c.dosPath;
+    if (c.error == dos::kNoError) {
+      EXPECT_EQ(size, c.size) << c.dosPath;
+    }
+  }
+  DosFile file;
+  std::int64_t size = 0;
+  ASSERT_EQ(file.OpenToRead("D:\\DATA\\OLD.TXT", size), dos::kNoError);
+  char bytes[3] = {};
+  std::size_t got = 0;
+  EXPECT_EQ(file.Read(bytes, sizeof bytes, got), dos::kNoError);
+  EXPECT_EQ(std::string(bytes, got), "old");
+}
+
+// Looking for the path as spelled first finds the very file the directories
+// find, whichever spellings of it the host holds.
+TEST_F(DosFileTest, TheSpelledPathOpensTheFileTheDirectoriesFind) {
+  tree_.WriteFile("LISTS/VX.ACT", "upper");
+  tree_.WriteFile("LISTS/vx.act", "lower");
+  tree_.WriteFile("LISTS/Mixed.Act", "first of two");
+  tree_.WriteFile("LISTS/mixed.act", "second of two");
+  tree_.WriteFile("LISTS/Long Listing.act", "long");
+  std::filesystem::create_directory(tree_.path() / "LISTS" / "DIR.ACT");
+  const struct {
+    std::string_view dosPath;
+    std::string_view contents;  // or "error N"
+  } cases[] = {
+      {"D:\\LISTS\\VX.ACT", "upper"},
+      {"D:\\LISTS\\vx.act", "lower"},
+      {"d:\\lists\\VX.ACT", "upper"},
+      {"D:\\LISTS\\MIXED.ACT", "first of two"},
+      {"D:\\LISTS\\mixed.act", "second of two"},
+      {"D:\\LISTS\\LONGLI~1.ACT", "long"},
+      {"D:\\LISTS\\..\\LISTS\\.\\VX.ACT", "upper"},
+      {"D:\\LISTS\\MISSING.ACT", "error 2"},
+      {"D:\\NODIR\\VX.ACT", "error 3"},
+      {"D:\\LISTS\\VX.ACT\\X", "error 3"},
+      {"D:\\LISTS\\DIR.ACT", "error 5"},
+      {"Q:\\LISTS\\VX.ACT", "error 15"},
+      {std::string_view("D:\\LISTS\\VX.ACT\0X", 17), "error 2"},
+  };
+  for (const dos::FirstLook look : {dos::FirstLook::kDirectories, dos::FirstLook::kSpelledPath}) {
+    for (const auto& c : cases) {
+      DosFile file;
+      std::string contents;
+      if (const dos::DosError error = file.Open(c.dosPath, OpenMode::kReadWrite, look)) {
+        contents = "error " + std::to_string(error);
+      } else {
+        contents.resize(64);
+        std::size_t got = 0;
+        EXPECT_EQ(file.Read(contents.data(), contents.size(), got), dos::kNoError);
+        contents.resize(got);
+      }
+      EXPECT_EQ(contents, c.contents) << c.dosPath << (look == dos::FirstLook::kSpelledPath);
+    }
+  }
+}
+
 TEST_F(DosFileTest, CreateTruncatesAnExistingFileOfAnyCase) {
   DosFile file;
   ASSERT_EQ(file.Create("D:\\DATA\\OLD.TXT"), dos::kNoError);

@@ -116,6 +116,35 @@ TEST_F(NameLookupTest, SettledListingsAreReadAgainWhenTheDirectoryChanges) {
   EXPECT_EQ(Read("D:\\SUB\\LONGNA~1.TXT"), "b");
 }
 
+// A settled listing whose directory still shows the same modification time
+// is the directory: names resolve against it without asking the host about
+// them, in every spelling. A name made behind its back under a forged
+// time shows that the host is not asked.
+TEST_F(NameLookupTest, ASettledListingAnswersForItsUnchangedDirectory) {
+  tree_.WriteFile("Sub/Long Name B.txt", "b");
+  tree_.WriteFile("Sub/README.TXT", "upper");
+  tree_.WriteFile("Sub/readme.txt", "lower");
+  AgeDirectory(tree_.path() / "Sub");
+  EXPECT_EQ(Read("D:\\SUB\\LONGNA~1.TXT"), "b");  // reads and keeps the listing
+
+  tree_.WriteFile("Sub/NEW.TXT", "new");
+  AgeDirectory(tree_.path() / "Sub");
+  const struct {
+    std::string_view dosPath;
+    std::string_view contents;
+  } cases[] = {
+      {"D:\\SUB\\LONGNA~1.TXT", "b"},     {"D:\\SUB\\Long Name B.txt", "b"},
+      {"D:\\SUB\\README.TXT", "upper"},   {"D:\\SUB\\readme.txt", "lower"},
+      {"D:\\SUB\\README~1.TXT", "lower"}, {"D:\\SUB\\Readme.Txt", "upper"},
+      {"D:\\SUB\\NEW.TXT", "error 2"},    {"D:\\SUB\\LONGNA~2.TXT", "error 2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Read(c.dosPath), c.contents) << c.dosPath;
+
+  // A real change of the directory is seen at once.
+  tree_.WriteFile("Sub/OTHER.TXT", "other");
+  EXPECT_EQ(Read("D:\\SUB\\NEW.TXT"), "new");
+}
+
 TEST_F(NameLookupTest, EntriesOfASearchUnderWayCanBeRenamed) {
   for (const char* name : {"First file.txt", "Second file.txt", "Third file.txt"}) {
     tree_.WriteFile(name, name);
