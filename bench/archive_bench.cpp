@@ -31,8 +31,10 @@ namespace {
 
 constexpr int kMembers = 2000;
 constexpr int kSmallArchives = 1000;
-// The bench directory's letter for the calls of VIEWARCHIVE in this process.
-constexpr char kDrive = 'B';
+// The letters for the calls of VIEWARCHIVE in this process: the archives'
+// directory, and the listing's.
+constexpr char kArchiveDrive = 'B';
+constexpr char kListingDrive = 'L';
 
 std::string Numbered(const char* format, int number) {
   char name[32];
@@ -82,6 +84,7 @@ struct BenchArchives {
     std::filesystem::create_directories(members);
     std::filesystem::create_directories(small);
     std::filesystem::create_directories(directory / "home");
+    std::filesystem::create_directories(directory / "listing");
     setenv("VOLDEX_HOME", (directory / "home").c_str(), 1);
 
     for (int member = 0; member < kMembers; ++member) {
@@ -189,26 +192,33 @@ void BM_ListArchives(benchmark::State& state, Tool tool, Input input, Batch batc
 }
 
 // VIEWARCHIVE on every archive of the input, into a listing that each
-// iteration starts afresh.
+// iteration starts afresh. As voldex-cli does, each archive is named on a
+// letter whose root is its directory, and the listing lies elsewhere, so
+// that making it leaves the archives' directory unchanged and its cached
+// listing trusted.
 void BM_ViewArchive(benchmark::State& state, Input input) {
   if (!Archives().made) {
     state.SkipWithError("the archives could not be made");
     return;
   }
+  const std::vector<std::filesystem::path> archives = ArchivesOf(input);
+  const std::filesystem::path listingDirectory = Archives().directory / "listing";
   platform::dos::Drive drive;
-  drive.letter = kDrive;
-  drive.root = Archives().directory;
+  drive.letter = kArchiveDrive;
+  drive.root = archives.front().parent_path();
+  platform::dos::Drives().Map(drive);
+  drive.letter = kListingDrive;
+  drive.root = listingDirectory;
   platform::dos::Drives().Map(drive);
   std::vector<std::string> dosPaths;
-  for (const std::filesystem::path& archive : ArchivesOf(input)) {
-    std::string relative = archive.lexically_relative(Archives().directory).string();
-    std::replace(relative.begin(), relative.end(), '/', '\\');
-    std::transform(relative.begin(), relative.end(), relative.begin(),
+  for (const std::filesystem::path& archive : archives) {
+    std::string name = archive.filename().string();
+    std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    dosPaths.push_back(std::string{kDrive, ':', '\\'} + relative);
+    dosPaths.push_back(std::string{kArchiveDrive, ':', '\\'} + name);
   }
-  const std::string listing = std::string{kDrive, ':', '\\'} + "LISTING.ACT";
-  const std::filesystem::path hostListing = Archives().directory / "LISTING.ACT";
+  const std::string listing = std::string{kListingDrive, ':', '\\'} + "LISTING.ACT";
+  const std::filesystem::path hostListing = listingDirectory / "LISTING.ACT";
   for (auto _ : state) {
     for (const std::string& archive : dosPaths) VIEWARCHIVE(archive.c_str(), listing.c_str());
     state.PauseTiming();
@@ -221,7 +231,8 @@ void BM_ViewArchive(benchmark::State& state, Input input) {
     std::filesystem::remove(hostListing, error);
     state.ResumeTiming();
   }
-  platform::dos::Drives().Unmap(kDrive);
+  platform::dos::Drives().Unmap(kArchiveDrive);
+  platform::dos::Drives().Unmap(kListingDrive);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dosPaths.size()));
 }
 
