@@ -21,6 +21,7 @@
 #include "platform/shell/message_box.h"
 #include "resources/dialogs/main_window_dialog.h"
 #include "resources/strings/hint_strings.h"
+#include "settings/profile_values.h"
 #include "tests/ui/app_fixture.h"
 #include "ui/catalog_commands/open_catalog.h"
 #include "ui/main_window/main_window_layout.h"
@@ -282,17 +283,84 @@ TEST_F(MainWindowTest, TheLogoButtonShowsTheLogoPicture) {
   EXPECT_EQ(capture->Pixel(capture->Width() - 1, capture->Height() - 1), gui::Rgb(192, 192, 192));
 }
 
-TEST_F(MainWindowTest, ScreenshotWithACatalogOpen) {
+// A catalog with a volume of each kind of medium, descriptions, groups and
+// archive listings, for the pictures.
+void PutScreenshotCatalog(const std::filesystem::path& driveC) {
+  test::RawCatalog raw;
+  raw.S();
+  const struct {
+    test::RawVolume volume;
+    const char* description;
+  } volumes[] = {
+      {{.id = "BACKUP",
+        .freeBytes = 120000,
+        .usedBytes = 1336000,
+        .group = "WORK",
+        .listingName = "VX000001",
+        .mediumCode = 0xF0},
+       "Weekly backup of the letters"},
+      {{.id = "CDROM", .freeBytes = 0, .usedBytes = 650000000, .group = "MEDIA", .mediumCode = 'C'},
+       "Photos 1993"},
+      {{.id = "DISK1",
+        .freeBytes = 310000,
+        .usedBytes = 1147000,
+        .group = "WORK",
+        .mediumCode = 0xF9},
+       "Accounts"},
+      {{.id = "HARDDISK",
+        .freeBytes = 41000000,
+        .usedBytes = 170000000,
+        .group = "HOME",
+        .listingName = "VX000002",
+        .mediumCode = 0xF7},
+       ""},
+      {{.id = "TOOLS",
+        .freeBytes = 5000,
+        .usedBytes = 355000,
+        .group = "HOME",
+        .mediumCode = 0xFD},
+       "Utilities and drivers"},
+  };
+  for (const auto& v : volumes) raw.V(v.volume).W(v.description).P("[root]", 0);
+  const std::filesystem::path path = driveC / "cats" / "home.cat";
+  std::filesystem::create_directories(path.parent_path());
+  test::WriteHostFile(path, raw.bytes());
+}
+
+// VOLDEX_SCREENSHOTS=DIR writes the main window with a catalog open in each
+// of the five volume list layouts (English) and in each language.
+TEST_F(MainWindowTest, ScreenshotsOfEachLayoutAndLanguage) {
   const char* directory = std::getenv("VOLDEX_SCREENSHOTS");
   if (directory == nullptr) GTEST_SKIP() << "VOLDEX_SCREENSHOTS is not set";
-  PutCatalog("home.cat", {"DISK1", "DISK2", "CDROM", "BACKUP"});
-  MainWindow& window = OpenWindow({"C:\\CATS\\HOME.CAT"});
-  gui::MoveWindow(window.handle(), 0, 0, 560, 420, true);
-  gui::ProcessPendingMessages();
-  std::unique_ptr<gui::Bitmap> capture = gui::CaptureWindow(window.handle());
-  ASSERT_NE(capture, nullptr);
-  gui::ImageSurface surface(*capture);
-  EXPECT_TRUE(surface.SavePng(std::filesystem::path(directory) / "main_window.png"));
+  PutScreenshotCatalog(home_.DriveC());
+  const struct {
+    int listType;
+    int language;
+    const char* name;
+  } shots[] = {
+      {1, 1, "main_window_layout1.png"},   {2, 1, "main_window_layout2.png"},
+      {3, 1, "main_window_layout3.png"},   {4, 1, "main_window_layout4.png"},
+      {5, 1, "main_window_layout5.png"},   {1, 2, "main_window_language2.png"},
+      {1, 3, "main_window_language3.png"}, {1, 4, "main_window_language4.png"},
+  };
+  for (const auto& shot : shots) {
+    ListDisplaySettings display = LoadListDisplay(ListDisplaySection(kVolumeListNumber));
+    display.listType = shot.listType;
+    ASSERT_TRUE(SaveListDisplay(display, ListDisplaySection(kVolumeListNumber)));
+    ASSERT_TRUE(WriteSettingNumber("Options", "Language", shot.language));
+    window_.reset();
+    ResetAppState();
+    MainWindow& window = OpenWindow({"C:\\CATS\\HOME.CAT"});
+    ASSERT_TRUE(App().catalog.open) << shot.name;
+    gui::MoveWindow(window.handle(), 0, 0, 640, 440, true);
+    // The menu bar lies outside the capture: a menu hint shows the language.
+    gui::SendMessage(window.handle(), gui::kWmMenuSelect, 903, 0);
+    gui::ProcessPendingMessages();
+    std::unique_ptr<gui::Bitmap> capture = gui::CaptureWindow(window.handle());
+    ASSERT_NE(capture, nullptr) << shot.name;
+    gui::ImageSurface surface(*capture);
+    EXPECT_TRUE(surface.SavePng(std::filesystem::path(directory) / shot.name)) << shot.name;
+  }
 }
 
 }  // namespace

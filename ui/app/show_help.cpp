@@ -7,11 +7,15 @@
 
 namespace voldex {
 
-void ShowHelp(platform::gui::Hwnd window, unsigned command, std::uint32_t data) {
-  platform::gui::ShowBusyCursor();
+void MakeStartupDirectoryCurrent() {
   if (!App().startupDirectory.empty()) {
     platform::dos::SetCurrentDosDirectory(App().startupDirectory);
   }
+}
+
+void ShowHelp(platform::gui::Hwnd window, unsigned command, std::uint32_t data) {
+  platform::gui::ShowBusyCursor();
+  MakeStartupDirectoryCurrent();
   platform::gui::ShowHelpFile(window, kHelpFileName, command, data);
 }
 

@@ -9,6 +9,10 @@ namespace voldex {
 // The help book the program's help buttons and menu open.
 inline constexpr const char kHelpFileName[] = "VOLDEX.HLP";
 
+// Makes the start-up directory current again, so that the help book beside
+// the program is found.
+void MakeStartupDirectoryCurrent();
+
 // Shows the help book: the busy cursor, the start-up directory made current
 // again (so that the book beside the program is found), then the help
 // engine with the command and its data. The next command restores the

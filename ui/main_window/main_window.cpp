@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalog/file/catalog_header.h"
+#include "ops/associations/run_command_line.h"
 #include "platform/dos/dos_path.h"
 #include "platform/gui/application.h"
 #include "platform/gui/controls.h"
@@ -19,6 +20,9 @@
 #include "ui/app/integrity_check.h"
 #include "ui/catalog_commands/catalog_commands.h"
 #include "ui/catalog_commands/open_catalog.h"
+#include "ui/command_map/help_commands.h"
+#include "ui/command_map/list_colour_command.h"
+#include "ui/command_map/volume_commands.h"
 #include "ui/languages/command_hints.h"
 #include "ui/languages/language_menus.h"
 #include "ui/languages/menu_entries.h"
@@ -44,6 +48,13 @@ constexpr char kCaption[] = "Voldex Disk Catalog";
 constexpr char kStartPrompt[] = " Open a catalog : select CATALOG menu";
 constexpr char kVersionText[] = " Voldex/PRO 3.4.0";
 constexpr int kExitCommand = 902;
+constexpr int kResetTagsCommand = 914;
+constexpr int kHelpContentsCommand = 931;
+constexpr int kAboutCommand = 932;
+constexpr int kHelpSearchCommand = 933;
+constexpr int kEraseCommand = 944;
+constexpr int kFirstRecentCatalogCommand = 951;
+constexpr int kListColourCommand = 961;
 
 constexpr gui::Rect kInitialVolumeList{10, 75, 210, 375};
 
@@ -90,12 +101,39 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
     Exit();
     return 0;
   });
+  MapCommands();
+}
+
+// The commands whose windows and dialogs exist; the others join the map
+// with them.
+void MainWindow::MapCommands() {
   OnCommand(res::kMainExitButton, &MainWindow::Exit);
   OnCommand(kExitCommand, &MainWindow::Exit);
   OnCommand(kCmdOpenCatalog, [this] { OpenCatalogCommand(App(), *this); });
   OnCommand(kCmdSaveCatalog, [this] { SaveCatalogCommand(App(), handle()); });
   OnCommand(kCmdSaveCatalogAs, [this] { SaveCatalogAsCommand(App(), handle()); });
   OnCommand(kCmdSaveGroupAs, [this] { SaveGroupAsCommand(App(), handle()); });
+  for (int entry = 1; entry <= kRecentCatalogCount; ++entry) {
+    OnCommand(kFirstRecentCatalogCommand + entry - 1, [this, entry] { OpenRecentCatalog(entry); });
+  }
+  for (const VolumeOrder order : {VolumeOrder::kById, VolumeOrder::kByFreeAscending,
+                                  VolumeOrder::kByGroup, VolumeOrder::kByFreeDescending}) {
+    OnCommand(SortCommandOf(order),
+              [this, order] { SortVolumeList(App(), handle(), volumeList(), order); });
+  }
+  for (const int erase : {static_cast<int>(res::kMainEraseButton), kEraseCommand}) {
+    OnCommand(erase, [this] { EraseSelectedVolume(App(), handle(), volumeList()); });
+  }
+  OnCommand(kResetTagsCommand, [] { ResetFileTags(App()); });
+  OnCommand(kListColourCommand,
+            [this] { ChooseListColour(App(), handle(), resources_.listColourBrush); });
+  OnCommand(kHelpContentsCommand, [this] { ShowHelpContents(handle()); });
+  OnCommand(kHelpSearchCommand, [this] { SearchHelp(handle()); });
+  OnCommand(kAboutCommand, [this] { aboutWindows_.Open(handle()); });
+  OnCommand(res::kMainFileManagerButton,
+            [this] { RunCommandLine(handle(), App().settings.fileMan); });
+  OnCommand(res::kMainTaskManagerButton,
+            [this] { RunCommandLine(handle(), App().settings.taskMan); });
 }
 
 MainWindow::~MainWindow() {
@@ -151,6 +189,12 @@ void MainWindow::LoadDisplays() {
   for (int list = kVolumeListNumber; list <= kDirectoryListNumber; ++list) {
     MeasureList(displays_.Of(list), measuring.dc());
   }
+}
+
+void MainWindow::OpenRecentCatalog(int entry) {
+  // Opening changes the recent list, so the path is taken first.
+  const std::string path = App().settings.recentCatalogs.paths[entry - 1];
+  OpenCatalog(App(), *this, path);
 }
 
 void MainWindow::OpenCommandLineCatalog() {

@@ -8,6 +8,7 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/gui_types.h"
 #include "ui/catalog_commands/catalog_window.h"
+#include "ui/command_map/about_window.h"
 #include "ui/list_painting/display_resources.h"
 #include "ui/list_painting/list_display.h"
 #include "ui/lists/volume_list_box.h"
@@ -32,6 +33,8 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   // and reads the volume list's display settings again.
   void CreateVolumeList(bool recreate);
   platform::gui::Hwnd volumeList() const { return volumeListBox_ ? volumeListBox_->handle() : 0; }
+  const DisplayResources& displayResources() const { return resources_; }
+  const AboutWindows& aboutWindows() const { return aboutWindows_; }
 
   // The exit of button 302, command 902 and the close box: asks, saves,
   // stores the placements and recent catalogs and closes the window.
@@ -55,6 +58,8 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   void LayOut();
   void SetStatusText(std::string_view text);
   void OpenCommandLineCatalog();
+  void MapCommands();
+  void OpenRecentCatalog(int entry);
 
   std::vector<std::string> arguments_;
   int lastHint_ = 0;
@@ -63,6 +68,7 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   ListDisplays displays_;
   // Made after the displays, which it draws with.
   std::unique_ptr<VolumeListBox> volumeListBox_;
+  AboutWindows aboutWindows_;
 };
 
 }  // namespace voldex

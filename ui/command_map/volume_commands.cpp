@@ -1,0 +1,85 @@
+#include "ui/command_map/volume_commands.h"
+
+#include <memory>
+#include <string>
+
+#include "catalog/file/catalog_file.h"
+#include "catalog/messages/message_numbers.h"
+#include "catalog/messages/show_message.h"
+#include "catalog/volumes/archive_contents.h"
+#include "catalog/volumes/volume_table.h"
+#include "platform/dos/dos_file.h"
+#include "platform/gui/application.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_messages.h"
+#include "platform/shell/message_box.h"
+#include "ui/lists/volume_list.h"
+
+namespace voldex {
+
+namespace {
+
+namespace gui = platform::gui;
+
+constexpr int kSortCommands[] = {kCmdSortById, kCmdSortByFreeAscending, kCmdSortByGroup,
+                                 kCmdSortByFreeDescending};
+
+// An erased volume's listing goes with it; a file that cannot be opened is
+// left alone, and the erase goes ahead all the same.
+void DeleteArchiveContents(const AppState& app, const Volume& volume) {
+  if (volume.ListingName().empty()) return;
+  const std::string path = ArchiveContentsPath(app.settings.archiveDirectory, volume.ListingName());
+  platform::dos::DosFile contents;
+  if (contents.Open(path, platform::dos::OpenMode::kRead) != 0) return;
+  contents.Close();
+  platform::dos::DeleteFile(path);
+}
+
+}  // namespace
+
+int SortCommandOf(VolumeOrder order) {
+  return kSortCommands[static_cast<int>(order) - 1];
+}
+
+int VolumeOrderOfCommand(int command) {
+  for (int order = 1; order <= 4; ++order) {
+    if (kSortCommands[order - 1] == command) return order;
+  }
+  return 0;
+}
+
+void SortVolumeList(AppState& app, gui::Hwnd mainWindow, gui::Hwnd list, VolumeOrder order) {
+  gui::ShowBusyCursor();
+  const gui::Hmenu menu = gui::GetMenu(mainWindow);
+  for (const int command : kSortCommands) {
+    gui::CheckMenuItem(menu, command, gui::kMfByCommand | gui::kMfUnchecked);
+  }
+  gui::CheckMenuItem(menu, SortCommandOf(order), gui::kMfByCommand | gui::kMfChecked);
+  ResortVolumes(app.catalog, order);
+  RefillVolumeList(app.catalog, list);
+  gui::ShowArrowCursor();
+}
+
+bool EraseSelectedVolume(AppState& app, gui::Hwnd mainWindow, gui::Hwnd list) {
+  Volume* volume = SelectedVolumeLookup(mainWindow, app.catalog.open, list);
+  if (volume == nullptr) return false;
+  const int answer = ShowMessage(mainWindow, kMsgConfirmErase,
+                                 platform::kMbIconStop | platform::kMbOkCancel, volume->Id());
+  if (answer != platform::kIdOk) return false;
+  DeleteArchiveContents(app, *volume);
+  RemoveCurrentVolumeItem(list);
+  // Dropping the volume handed back releases it with its files.
+  RemoveVolume(app.catalog, volume);
+  MarkCatalogModified(app.catalog);
+  if (app.fileListWindow != 0) gui::SendMessage(app.fileListWindow, gui::kWmFilesPurged, 0, 0);
+  return true;
+}
+
+void ResetFileTags(AppState& app) {
+  gui::ShowBusyCursor();
+  ClearTagMarks(app.catalog);
+  gui::ShowArrowCursor();
+}
+
+}  // namespace voldex
