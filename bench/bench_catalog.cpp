@@ -1,0 +1,109 @@
+#include "bench/bench_catalog.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_header.h"
+#include "catalog/volumes/volume_table.h"
+#include "platform/dos/drive_table.h"
+
+namespace voldex::bench {
+
+namespace {
+
+std::unique_ptr<Volume> MakeVolume(int number) {
+  auto volume = std::make_unique<Volume>();
+  char id[16];
+  std::snprintf(id, sizeof id, "VOL%05d", number);
+  volume->SetId(id);
+  volume->SetFreeBytes(1000L * number);
+  volume->SetUsedBytes(2000000L + number);
+  volume->SetCataloguedOn("16-12-26");
+  volume->SetGroup("BENCH");
+  volume->SetDriveLetter('D');
+  DirectoryRecord* directories[kDirectoriesPerVolume];
+  DirectoryRecord* lastDirectory = nullptr;
+  for (int d = 0; d < kDirectoriesPerVolume; ++d) {
+    DirectoryRecord* directory = volume->NewDirectory();
+    directory->bytes[0] = kDirectoryKind;
+    char path[32];
+    std::snprintf(path, sizeof path, "DIR%03d\\", d);
+    directory->SetPath(d == 0 ? "[root]" : path);
+    directory->SetNumber(static_cast<std::uint16_t>(d));
+    (lastDirectory ? lastDirectory->next : volume->firstDirectory) = directory;
+    lastDirectory = directory;
+    directories[d] = directory;
+  }
+  volume->SetDirectoryCount(kDirectoriesPerVolume);
+  FileRecord* lastFile = nullptr;
+  FileRecord* lastInDirectory[kDirectoriesPerVolume] = {};
+  for (int f = 0; f < kFilesPerVolume; ++f) {
+    FileRecord* file = volume->NewFile();
+    file->bytes[0] = kFileKind;
+    char name[16];
+    std::snprintf(name, sizeof name, "F%07dTXT", f);
+    file->SetName(name);
+    const int d = f % kDirectoriesPerVolume;
+    file->SetDirectoryNumber(static_cast<std::uint16_t>(d));
+    file->SetSize(f * 37);
+    file->SetDate(0x5D90);
+    file->SetTime(0x6000);
+    if (f % 2 == 0) file->SetDescription("A description of this file for the benchmark");
+    file->directory = directories[d];
+    (lastFile ? lastFile->next : volume->firstFile) = file;
+    lastFile = file;
+    (lastInDirectory[d] ? lastInDirectory[d]->nextInDirectory : directories[d]->firstFile) = file;
+    lastInDirectory[d] = file;
+  }
+  volume->SetFileCount(kFilesPerVolume);
+  return volume;
+}
+
+}  // namespace
+
+BenchCatalog::BenchCatalog() {
+  // One directory per process, so that two benchmark programs can run at once.
+  directory = std::filesystem::temp_directory_path() / ("voldex-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(directory);
+  hostPath = directory / "BENCH.CAT";
+  platform::dos::Drive drive;
+  drive.letter = 'B';
+  drive.root = directory;
+  platform::dos::Drives().Map(drive);
+  catalog.header = NewCatalogHeader(0x5D90);
+  for (int v = 0; v < kVolumes; ++v) {
+    auto volume = MakeVolume(v);
+    InsertVolume(catalog, volume);
+  }
+  catalog.path = dosPath;
+  SaveCatalog(catalog, 0, dosPath);
+}
+
+BenchCatalog::~BenchCatalog() {
+  std::error_code ignored;
+  std::filesystem::remove_all(directory, ignored);
+}
+
+std::int64_t BenchCatalog::FileBytes() const {
+  return static_cast<std::int64_t>(std::filesystem::file_size(hostPath));
+}
+
+void TimeLoadCatalog(benchmark::State& state, const BenchCatalog& bench, const CatalogLoad& load) {
+  Catalog loaded;
+  loaded.path = bench.dosPath;
+  for (auto _ : state) {
+    const std::uint16_t error = load(loaded);
+    if (error != 0 || loaded.totals.all.files != kFileRecords) state.SkipWithError("load failed");
+    state.PauseTiming();
+    FreeCatalog(loaded);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kFileRecords);
+  state.SetBytesProcessed(state.iterations() * bench.FileBytes());
+}
+
+}  // namespace voldex::bench

@@ -1,0 +1,48 @@
+#pragma once
+
+// The large catalog the benchmarks load: 1000 volumes of 5000 files in 50
+// directories each, half of the files with a description, written once to a
+// temporary directory of its own mapped as drive B:.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "catalog/file/catalog_file.h"
+#include "catalog/model/catalog.h"
+
+namespace voldex::bench {
+
+inline constexpr int kVolumes = 1000;
+inline constexpr int kFilesPerVolume = 5000;
+inline constexpr int kDirectoriesPerVolume = 50;
+inline constexpr std::int64_t kFileRecords = static_cast<std::int64_t>(kVolumes) * kFilesPerVolume;
+
+// Builds the catalog in memory, saves it as B:\BENCH.CAT and keeps it; the
+// directory goes with the object.
+struct BenchCatalog {
+  std::filesystem::path directory;
+  std::string dosPath = "B:\\BENCH.CAT";
+  std::filesystem::path hostPath;
+  Catalog catalog;
+
+  BenchCatalog();
+  ~BenchCatalog();
+  BenchCatalog(const BenchCatalog&) = delete;
+  BenchCatalog& operator=(const BenchCatalog&) = delete;
+
+  std::int64_t FileBytes() const;
+};
+
+// Loads catalog.path into the catalog; answers LoadCatalog's code.
+using CatalogLoad = std::function<std::uint16_t(Catalog& catalog)>;
+
+// Times loads of the file into a catalog of its own, freed again outside
+// the time; LoadCatalog alone is the floor of every catalog benchmark.
+void TimeLoadCatalog(
+    benchmark::State& state, const BenchCatalog& bench,
+    const CatalogLoad& load = [](Catalog& catalog) { return LoadCatalog(catalog); });
+
+}  // namespace voldex::bench
