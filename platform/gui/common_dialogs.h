@@ -31,20 +31,22 @@ std::vector<FileFilter> ParseFileFilters(std::string_view pairs);
 
 enum class FileDialogKind { kOpen, kSave };
 
+// Every member has its initializer, so that callers name only the fields
+// they set (designated initializers) without compiler warnings.
 struct FileDialogRequest {
   Hwnd owner = 0;
-  std::string title;
+  std::string title{};
   // Pairs as ParseFileFilters reads them.
-  std::string filters;
+  std::string filters{};
   // The filter shown first, counted from 1.
   int filterIndex = 1;
   // The name offered at first; empty for none.
-  std::string fileName;
+  std::string fileName{};
   // A DOS path; empty, or a path that is no directory, for the current
   // DOS directory. A file's path starts in the file's directory.
-  std::string initialDirectory;
+  std::string initialDirectory{};
   // Without the dot: added to a name chosen without an extension.
-  std::string defaultExtension;
+  std::string defaultExtension{};
 };
 
 class FileDialogService {
