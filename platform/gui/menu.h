@@ -23,16 +23,12 @@ inline constexpr Hmenu kFirstMenuHandle = 0x2000;
 // How the item argument of the item functions names an item: by command ID
 // (searched in the menu and all its submenus) or by position (0 first, in
 // the menu itself).
-enum MenuItemLookup : unsigned {
-  kMfByCommand = 0x0000,
-  kMfByPosition = 0x0400,
-};
+inline constexpr unsigned kMfByCommand = 0x0000;
+inline constexpr unsigned kMfByPosition = 0x0400;
 
 // More item state bits, beside those of menu_template.h.
-enum MenuStateFlags : unsigned {
-  kMfUnchecked = 0x0000,
-  kMfHilite = 0x0080,
-};
+inline constexpr unsigned kMfUnchecked = 0x0000;
+inline constexpr unsigned kMfHilite = 0x0080;
 
 // The long parameter of kWmMenuSelect: the item's state bits (kMfHilite,
 // kMfPopup for a submenu, kMfGrayed, kMfDisabled, kMfChecked) in the low

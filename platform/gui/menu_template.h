@@ -5,15 +5,14 @@
 
 namespace platform::gui {
 
-// Menu item flags, as the platform numbers them.
-enum MenuFlags : unsigned {
-  kMfEnabled = 0x0000,
-  kMfGrayed = 0x0001,
-  kMfDisabled = 0x0002,
-  kMfChecked = 0x0008,
-  kMfPopup = 0x0010,
-  kMfSeparator = 0x0800,
-};
+// Menu item flags, as the platform numbers them: plain constants, so that
+// they combine with the lookup and state bits of menu.h.
+inline constexpr unsigned kMfEnabled = 0x0000;
+inline constexpr unsigned kMfGrayed = 0x0001;
+inline constexpr unsigned kMfDisabled = 0x0002;
+inline constexpr unsigned kMfChecked = 0x0008;
+inline constexpr unsigned kMfPopup = 0x0010;
+inline constexpr unsigned kMfSeparator = 0x0800;
 
 // One item of a menu resource: a command (id), a submenu (items) or a
 // separator (no text). Texts are UTF-8 as written in the source and carry
