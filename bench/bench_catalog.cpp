@@ -92,11 +92,11 @@ std::int64_t BenchCatalog::FileBytes() const {
   return static_cast<std::int64_t>(std::filesystem::file_size(hostPath));
 }
 
-void TimeLoadCatalog(benchmark::State& state, const BenchCatalog& bench, const CatalogLoad& load) {
+void TimeLoadCatalog(benchmark::State& state, const BenchCatalog& bench) {
   Catalog loaded;
   loaded.path = bench.dosPath;
   for (auto _ : state) {
-    const std::uint16_t error = load(loaded);
+    const std::uint16_t error = LoadCatalog(loaded);
     if (error != 0 || loaded.totals.all.files != kFileRecords) state.SkipWithError("load failed");
     state.PauseTiming();
     FreeCatalog(loaded);

@@ -7,10 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
-#include "catalog/file/catalog_file.h"
 #include "catalog/model/catalog.h"
 
 namespace voldex::bench {
@@ -36,13 +34,8 @@ struct BenchCatalog {
   std::int64_t FileBytes() const;
 };
 
-// Loads catalog.path into the catalog; answers LoadCatalog's code.
-using CatalogLoad = std::function<std::uint16_t(Catalog& catalog)>;
-
-// Times loads of the file into a catalog of its own, freed again outside
-// the time; LoadCatalog alone is the floor of every catalog benchmark.
-void TimeLoadCatalog(
-    benchmark::State& state, const BenchCatalog& bench,
-    const CatalogLoad& load = [](Catalog& catalog) { return LoadCatalog(catalog); });
+// The floor of every catalog benchmark: LoadCatalog of the file into a
+// catalog of its own, freed again outside the time.
+void TimeLoadCatalog(benchmark::State& state, const BenchCatalog& bench);
 
 }  // namespace voldex::bench

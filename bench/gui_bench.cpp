@@ -9,10 +9,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
-#include <cstdio>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,10 +149,70 @@ GuiBench& Bench() {
   return *theBench;
 }
 
-// The main window, or nullptr after telling the benchmark why there is none.
-voldex::MainWindow* WindowOrSkip(benchmark::State& state) {
-  if (!Bench().window) state.SkipWithError("the main window did not open");
-  return Bench().window ? &*Bench().window : nullptr;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Loads catalog.path into the catalog; answers LoadCatalog's code.
+using CatalogLoad = std::function<std::uint16_t(voldex::Catalog& catalog)>;
+
+std::uint16_t PlainLoad(voldex::Catalog& catalog) {
+  return voldex::LoadCatalog(catalog);
+}
+
+// One load into a catalog of its own, freed again outside the time; its
+// seconds, or nothing after telling the benchmark that it failed.
+std::optional<double> TimeOneLoad(benchmark::State& state, const CatalogLoad& load) {
+  voldex::Catalog loaded;
+  loaded.path = Bench().bench.dosPath;
+  const Clock::time_point start = Clock::now();
+  const std::uint16_t error = load(loaded);
+  const double seconds = SecondsSince(start);
+  if (error != 0 || loaded.totals.all.files != kFileRecords) {
+    state.SkipWithError("load failed");
+    return std::nullopt;
+  }
+  return seconds;
+}
+
+using TimedRun = std::function<std::optional<double>(benchmark::State&)>;
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Times the run against the floor, LoadCatalog alone, in pairs that take
+// turns at going first, so that neither always meets the memory the other
+// leaves and both see the same load on the machine. The time reported is
+// the run's. Counters: floor_ms, the floor's median; over_floor, the median
+// of the pairs' ratios; best_over_best, the run's best time over the
+// floor's, the figure least touched by other work on the machine.
+void TimeAgainstFloor(benchmark::State& state, const TimedRun& run) {
+  std::vector<double> runTimes;
+  std::vector<double> floorTimes;
+  std::vector<double> ratios;
+  bool runFirst = false;
+  for (auto _ : state) {
+    runFirst = !runFirst;
+    const std::optional<double> first = runFirst ? run(state) : TimeOneLoad(state, PlainLoad);
+    if (!first) break;
+    const std::optional<double> second = runFirst ? TimeOneLoad(state, PlainLoad) : run(state);
+    if (!second) break;
+    runTimes.push_back(runFirst ? *first : *second);
+    floorTimes.push_back(runFirst ? *second : *first);
+    ratios.push_back(runTimes.back() / floorTimes.back());
+    state.SetIterationTime(runTimes.back());
+  }
+  if (ratios.empty()) return;
+  state.counters["floor_ms"] = 1000 * Median(floorTimes);
+  state.counters["over_floor"] = Median(ratios);
+  state.counters["best_over_best"] = *std::min_element(runTimes.begin(), runTimes.end()) /
+                                     *std::min_element(floorTimes.begin(), floorTimes.end());
+  state.SetItemsProcessed(state.iterations() * kFileRecords);
 }
 
 void BM_LoadCatalog(benchmark::State& state) {
@@ -159,109 +220,72 @@ void BM_LoadCatalog(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCatalog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-// The meter's share of the open: the load with the meter over the main
-// window, nothing else.
+// The meter's share of the open: the load under the meter that the open
+// shows over the main window, nothing else.
 void BM_LoadCatalogUnderMeter(benchmark::State& state) {
-  const voldex::MainWindow* window = WindowOrSkip(state);
-  if (window == nullptr) return;
+  if (!Bench().window) {
+    state.SkipWithError("the main window did not open");
+    return;
+  }
   const MeterPaints meter;
-  const gui::Hwnd owner = window->handle();
-  voldex::bench::TimeLoadCatalog(state, Bench().bench, [owner](voldex::Catalog& catalog) {
-    return voldex::LoadCatalogWithMeter(catalog, owner);
+  const gui::Hwnd owner = Bench().window->handle();
+  TimeAgainstFloor(state, [owner](benchmark::State& timed) {
+    return TimeOneLoad(timed, [owner](voldex::Catalog& catalog) {
+      return voldex::LoadCatalogWithMeter(catalog, owner);
+    });
   });
-  state.counters["meter_paints"] = static_cast<double>(meter.count) / state.iterations();
+  state.counters["meter_paints"] =
+      static_cast<double>(meter.count) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_LoadCatalogUnderMeter)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_LoadCatalogUnderMeter)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
 // The desktop program's open: OpenCatalog with the meter, then the messages
-// waiting, which paint the refilled volume list.
+// waiting, which paint the refilled volume list. The catalog is closed
+// again outside the time.
 void BM_OpenCatalogInMainWindow(benchmark::State& state) {
-  voldex::MainWindow* const shown = WindowOrSkip(state);
-  if (shown == nullptr) return;
-  voldex::MainWindow& window = *shown;
-  GuiBench& bench = Bench();
+  if (!Bench().window) {
+    state.SkipWithError("the main window did not open");
+    return;
+  }
+  voldex::MainWindow& window = *Bench().window;
   voldex::AppState& app = voldex::App();
-  std::int64_t meterPaints = 0;
-  std::int64_t itemsDrawn = 0;
-  {
-    int itemsAsked = 0;
-    // The volume list's drawing requests on their way to the main window.
-    const gui::MessageTap drawn(
-        window.handle(), [&itemsAsked](unsigned message, gui::WParam id, gui::LParam) {
-          if (message == gui::kWmDrawItem && id == voldex::resources::kMainVolumeList) ++itemsAsked;
-        });
-    const MeterPaints meter;
-    for (auto _ : state) {
-      state.PauseTiming();
-      if (app.catalog.open) {
-        window.ClearVolumeList();
-        voldex::CloseCatalogFile(app.catalog);
-      }
-      voldex::FreeCatalog(app.catalog);
-      gui::ProcessPendingMessages();
-      const int askedBefore = itemsAsked;
-      const int paintedBefore = meter.count;
-      state.ResumeTiming();
-
-      voldex::OpenCatalog(app, window, bench.bench.dosPath);
-      gui::ProcessPendingMessages();
-
-      state.PauseTiming();
-      if (!app.catalog.open || app.catalog.totals.all.files != kFileRecords ||
-          bench.boxes.shown != 0) {
-        state.SkipWithError("the catalog did not open");
-        break;
-      }
-      if (itemsAsked == askedBefore) {
-        state.SkipWithError("the volume list was not painted");
-        break;
-      }
+  int itemsAsked = 0;
+  // The volume list's drawing requests on their way to the main window.
+  const gui::MessageTap drawn(
+      window.handle(), [&itemsAsked](unsigned message, gui::WParam id, gui::LParam) {
+        if (message == gui::kWmDrawItem && id == voldex::resources::kMainVolumeList) ++itemsAsked;
+      });
+  const MeterPaints meter;
+  TimeAgainstFloor(state, [&](benchmark::State& timed) -> std::optional<double> {
+    const int askedBefore = itemsAsked;
+    const int paintedBefore = meter.count;
+    const Clock::time_point start = Clock::now();
+    voldex::OpenCatalog(app, window, Bench().bench.dosPath);
+    gui::ProcessPendingMessages();
+    const double seconds = SecondsSince(start);
+    const bool opened = app.catalog.open && app.catalog.totals.all.files == kFileRecords &&
+                        Bench().boxes.shown == 0;
+    window.ClearVolumeList();
+    voldex::CloseCatalogFile(app.catalog);
+    voldex::FreeCatalog(app.catalog);
+    gui::ProcessPendingMessages();
+    if (!opened) {
+      timed.SkipWithError("the catalog did not open");
+    } else if (itemsAsked == askedBefore) {
+      timed.SkipWithError("the volume list was not painted");
+    } else if (meter.count - paintedBefore < 2) {
       // The dial, then at least one step of the needle.
-      if (meter.count - paintedBefore < 2) {
-        state.SkipWithError("the meter did not move");
-        break;
-      }
-      meterPaints += meter.count - paintedBefore;
-      itemsDrawn += itemsAsked - askedBefore;
-      state.ResumeTiming();
+      timed.SkipWithError("the meter did not move");
+    } else {
+      return seconds;
     }
-  }
-  window.ClearVolumeList();
-  voldex::CloseCatalogFile(app.catalog);
-  voldex::FreeCatalog(app.catalog);
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["meter_paints"] = static_cast<double>(meterPaints) / runs;
-  state.counters["items_drawn"] = static_cast<double>(itemsDrawn) / runs;
-  state.SetItemsProcessed(state.iterations() * kFileRecords);
+    return std::nullopt;
+  });
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["meter_paints"] = static_cast<double>(meter.count) / runs;
+  state.counters["items_drawn"] = static_cast<double>(itemsAsked) / runs;
 }
-BENCHMARK(BM_OpenCatalogInMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-
-// The console report, then each time over the floor's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      // With repetitions, the median stands for the name.
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto floor = times_.find(kFloor);
-    if (floor == times_.end() || floor->second <= 0) return;
-    for (const auto& [name, time] : times_) {
-      if (name != kFloor)
-        std::printf("%s / %s: %.3f\n", name.c_str(), kFloor, time / floor->second);
-    }
-  }
-
- private:
-  static constexpr char kFloor[] = "BM_LoadCatalog";
-  std::map<std::string, double> times_;
-};
+BENCHMARK(BM_OpenCatalogInMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
 }  // namespace
 
@@ -271,8 +295,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   theBench.emplace();
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   theBench.reset();
   return 0;
