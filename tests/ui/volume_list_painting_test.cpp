@@ -84,8 +84,9 @@ TEST_F(VolumeListPaintingTest, OnlyTheItemsInViewAreDrawnAtFirstAndAfterEachScro
     ASSERT_TRUE(inView.contains(top)) << top;
     const std::set<int> asked(drawn.begin(), drawn.end());
     for (const int id : inView) {
-      if (!previousView.contains(id))
+      if (!previousView.contains(id)) {
         EXPECT_TRUE(asked.contains(id)) << "item " << id << " came into view unpainted";
+      }
     }
     for (const int id : asked) EXPECT_TRUE(inView.contains(id)) << "item " << id << " at " << top;
     EXPECT_LE(drawn.size(), inView.size()) << top;
