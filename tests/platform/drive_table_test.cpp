@@ -54,6 +54,8 @@ TEST(DriveTableTest, DefaultsAreTheVoldexHomeTheUserHomeAndTheHostRoot) {
   voldex::test::TempDir home;
   const ScopedEnv userHome("HOME", home.path().c_str());
   const ScopedEnv voldexHome("VOLDEX_HOME", nullptr);
+  // A table published by an earlier test would be taken instead.
+  const ScopedEnv published("VOLDEX_DRIVE_TABLE", nullptr);
   DriveTable table;
   EXPECT_EQ(Letters(table), "CHZ");
   EXPECT_EQ(dos::VoldexHome(), home.path() / ".voldex");
@@ -67,6 +69,7 @@ TEST(DriveTableTest, ResetReadsTheVoldexHomeOfThatMoment) {
   voldex::test::TempDir first;
   voldex::test::TempDir second;
   const ScopedEnv voldexHome("VOLDEX_HOME", first.path().c_str());
+  const ScopedEnv published("VOLDEX_DRIVE_TABLE", nullptr);
   DriveTable table;
   setenv("VOLDEX_HOME", second.path().c_str(), 1);
   EXPECT_EQ(table.Find('C')->root, first.path() / "drive_c");
