@@ -47,7 +47,11 @@ TEST(MessageTapTest, TheListenerSeesWhatTheHandlerStillAnswers) {
 }
 
 TEST(MessageTapTest, AWindowWithoutAHandlerIsAnsweredByItsClass) {
-  const Hwnd plain = CreateWindow(kWindowObjectClass, "before", 0, {0, 0, 20, 20}, 0, 0);
+  constexpr char kPlainClass[] = "MessageTapPlain";
+  if (!IsWindowClassRegistered(kPlainClass)) {
+    RegisterWindowClass({.name = kPlainClass, .procedure = DefWindowProc});
+  }
+  const Hwnd plain = CreateWindow(kPlainClass, "before", 0, {0, 0, 20, 20}, 0, 0);
   ASSERT_NE(plain, 0);
   int texts = 0;
   {
