@@ -1,5 +1,7 @@
 #include "platform/gui/dialog.h"
 
+#include "platform/gui/system_colours.h"
+
 #include <QEventLoop>
 #include <QWidget>
 
@@ -19,10 +21,6 @@ namespace platform::gui {
 
 namespace {
 
-// The colour of dialogs with the three-dimensional look, when the dialog
-// chooses none.
-constexpr Colour kButtonFace = Rgb(192, 192, 192);
-
 LResult DialogProcedure(Hwnd window, unsigned message, WParam wParam, LParam lParam) {
   switch (message) {
     case kWmInitDialog:
@@ -35,7 +33,8 @@ LResult DialogProcedure(Hwnd window, unsigned message, WParam wParam, LParam lPa
       const LResult answer =
           SendMessage(window, kWmCtlColor, wParam,
                       MakeLParam(window, static_cast<std::uint16_t>(kCtlColorDialog)));
-      const Brush brush = BrushOfControlColourAnswer(answer).value_or(Brush{.colour = kButtonFace});
+      const Brush brush =
+          BrushOfControlColourAnswer(answer).value_or(Brush{.colour = system_colour::kButtonFace});
       if (!brush.hollow) {
         dc->FillRect(GetClientRect(window), brush);
       }

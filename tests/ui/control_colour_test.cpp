@@ -4,10 +4,10 @@
 
 #include "platform/gui/controls.h"
 #include "platform/gui/recording_device_context.h"
+#include "platform/gui/system_colours.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
 #include "tests/ui/program_resources.h"
-#include "ui/list_painting/system_colours.h"
 
 namespace voldex::test {
 namespace {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/recording_device_context.h"
-#include "ui/list_painting/system_colours.h"
+#include "platform/gui/system_colours.h"
 
 namespace voldex::test {
 namespace {
+
+namespace system_colour = platform::gui::system_colour;
 
 using platform::gui::Brush;
 using platform::gui::Colour;

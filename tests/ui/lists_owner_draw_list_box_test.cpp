@@ -16,11 +16,11 @@
 
 #include "platform/gui/menu.h"
 #include "platform/gui/recording_device_context.h"
+#include "platform/gui/system_colours.h"
 #include "resources/menus/menu_resources.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/ui/lists_fixture.h"
 #include "tests/ui/painting_checks.h"
-#include "ui/list_painting/system_colours.h"
 #include "ui/lists/volume_list.h"
 #include "ui/lists/volume_list_box.h"
 
@@ -92,7 +92,7 @@ TEST_P(DrawStepsTest, TheStepsPaintAndOutlineByActionAndState) {
   EXPECT_EQ(dc.SetBackgroundColour(0), gui::Rgb(4, 5, 6));
 }
 
-using namespace system_colour;
+using namespace platform::gui::system_colour;
 constexpr unsigned kSelected = gui::kOdsSelected;
 constexpr unsigned kFocus = gui::kOdsFocus;
 

@@ -314,11 +314,7 @@ void PutScreenshotCatalog(const std::filesystem::path& driveC) {
         .listingName = "VX000002",
         .mediumCode = 0xF7},
        ""},
-      {{.id = "TOOLS",
-        .freeBytes = 5000,
-        .usedBytes = 355000,
-        .group = "HOME",
-        .mediumCode = 0xFD},
+      {{.id = "TOOLS", .freeBytes = 5000, .usedBytes = 355000, .group = "HOME", .mediumCode = 0xFD},
        "Utilities and drivers"},
   };
   for (const auto& v : volumes) raw.V(v.volume).W(v.description).P("[root]", 0);

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/system_colours.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/ui/painting_checks.h"
-#include "ui/list_painting/system_colours.h"
 
 namespace voldex::test {
 namespace {
+
+namespace system_colour = platform::gui::system_colour;
 
 using platform::gui::Brush;
 using platform::gui::kDtRight;

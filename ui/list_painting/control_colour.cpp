@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "platform/gui/controls.h"
+#include "platform/gui/system_colours.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
-#include "ui/list_painting/system_colours.h"
 
 namespace voldex {
+
+namespace system_colour = platform::gui::system_colour;
 namespace {
 
 using platform::gui::Colour;

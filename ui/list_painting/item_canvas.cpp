@@ -1,9 +1,11 @@
 #include "ui/list_painting/item_canvas.h"
 
 #include "bitbutton/frame_drawing.h"
-#include "ui/list_painting/system_colours.h"
+#include "platform/gui/system_colours.h"
 
 namespace voldex {
+
+namespace system_colour = platform::gui::system_colour;
 namespace {
 
 using platform::gui::BackgroundMode;

@@ -1,8 +1,10 @@
 #include "ui/list_painting/item_focus.h"
 
-#include "ui/list_painting/system_colours.h"
+#include "platform/gui/system_colours.h"
 
 namespace voldex {
+
+namespace system_colour = platform::gui::system_colour;
 
 using platform::gui::Brush;
 using platform::gui::Colour;

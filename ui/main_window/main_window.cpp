@@ -10,6 +10,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/modules.h"
+#include "platform/gui/system_colours.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
 #include "resources/dialogs/main_window_dialog.h"
@@ -253,7 +254,7 @@ LResult MainWindow::DrawItem(WParam, LParam request) {
   const auto* draw = gui::ParamAs<gui::DrawItemRequest>(request);
   if (draw == nullptr || draw->dc == nullptr) return 0;
   if (draw->controlId == res::kMainLogo) {
-    draw->dc->FillRect(draw->itemRect, gui::Brush{.colour = gui::Rgb(192, 192, 192)});
+    draw->dc->FillRect(draw->itemRect, gui::Brush{.colour = gui::system_colour::kButtonFace});
     if (resources_.logo)
       draw->dc->DrawBitmap(*resources_.logo, {draw->itemRect.left, draw->itemRect.top});
     return 1;
