@@ -235,4 +235,10 @@ void ScanArchives(Volume& volume, const ArchiveScanRequest& request, Cataloguing
   volume.SetListingName(name);
 }
 
+void DropArchiveListing(Volume& volume, std::string_view archiveDirectory) {
+  if (volume.ListingName().empty()) return;
+  platform::dos::DeleteFile(ArchiveContentsPath(archiveDirectory, volume.ListingName()));
+  volume.SetListingName("");
+}
+
 }  // namespace voldex

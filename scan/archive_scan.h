@@ -33,4 +33,9 @@ struct ArchiveScanRequest {
 void ScanArchives(Volume& volume, const ArchiveScanRequest& request, CataloguingEvents& events,
                   platform::gui::Hwnd owner);
 
+// A recatalogue with archive scanning that found no archive: the old
+// archive contents file lists archives that are gone, so it is deleted and
+// the volume left without one, as a first catalogue of the disk would.
+void DropArchiveListing(Volume& volume, std::string_view archiveDirectory);
+
 }  // namespace voldex

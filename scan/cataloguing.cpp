@@ -112,6 +112,8 @@ CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
     const ArchiveScanRequest request{scan.drive, options.archiveDirectory, result.archivesToScan,
                                      result.archivesUnchanged, result.recatalogued};
     ScanArchives(*inserted, request, events, owner);
+  } else if (options.scanArchives && result.recatalogued) {
+    DropArchiveListing(*inserted, options.archiveDirectory);
   }
   ClearTagMarks(catalog);
 

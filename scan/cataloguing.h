@@ -73,8 +73,8 @@ struct CatalogueResult {
 // under the typed ID, as a new volume or in place of the one with that ID
 // (keeping what the user entered for it), reads its DESCRIPT.ION files and
 // marks the catalog modified, then lists its archives when asked to and it
-// has any. On success the scan volume has gone into the catalog; otherwise
-// it is left as it was. Tag marks are cleared at the end.
+// has any (a recatalogue that finds none drops the old listing). On success the scan volume has
+// gone into the catalog; otherwise it is left as it was. Tag marks are cleared at the end.
 CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
                                     const CatalogueOptions& options, CataloguingEvents& events,
                                     CatalogViews& views, platform::gui::Hwnd owner);

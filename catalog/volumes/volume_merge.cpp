@@ -1,5 +1,9 @@
 #include "catalog/volumes/volume_merge.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "catalog/model/stored_name.h"
 
 namespace voldex {
@@ -19,42 +23,85 @@ void CarryOverVolumeFields(Volume& newVolume, Volume& oldVolume) {
   oldVolume.iconHandle = 0;
 }
 
+// Directory numbers change when directories come or go; paths do not.
+std::string_view DirectoryPathOf(const FileRecord& file) {
+  return file.directory == nullptr ? std::string_view() : file.directory->Path();
+}
+
+std::string_view DirectoryPathOfOld(const FileRecord* file) {
+  return DirectoryPathOf(*file);
+}
+
+void TakeOver(FileRecord& file, const FileRecord& old) {
+  file.SetDescription(old.Description());
+  file.tagged =
+      IsArchiveFile(file.Name()) && file.Size() == old.Size() && file.Date() == old.Date();
+}
+
+// The files of both volumes that share one stored name, paired by the path
+// of their directories. The buffers are kept from name to name.
+class NameGroupMerge {
+ public:
+  void Merge(const std::vector<FileRecord*>& newFiles, std::vector<const FileRecord*>& oldFiles) {
+    if (newFiles.size() == 1 && oldFiles.size() == 1) {
+      if (DirectoryPathOf(*newFiles[0]) == DirectoryPathOf(*oldFiles[0])) {
+        TakeOver(*newFiles[0], *oldFiles[0]);
+      }
+      return;
+    }
+    // A name in many directories (INDEX.HTM of a web site) is paired by a
+    // sort of the old files, not by a look at all of them per new file.
+    std::ranges::stable_sort(oldFiles, {}, DirectoryPathOfOld);
+    taken_.assign(oldFiles.size(), false);
+    std::size_t unchanged = 0;
+    for (FileRecord* file : newFiles) {
+      const auto samePath =
+          std::ranges::equal_range(oldFiles, DirectoryPathOf(*file), {}, DirectoryPathOfOld);
+      for (auto old = samePath.begin(); old != samePath.end(); ++old) {
+        const auto slot = static_cast<std::size_t>(old - oldFiles.begin());
+        if (taken_[slot]) continue;
+        taken_[slot] = true;
+        TakeOver(*file, **old);
+        if (file->tagged) ++unchanged;
+        break;
+      }
+    }
+    // Copying by name would bring the old listing of a changed or gone
+    // namesake along: all of them are listed afresh instead.
+    if (unchanged < oldFiles.size()) {
+      for (FileRecord* file : newFiles) file->tagged = false;
+    }
+  }
+
+ private:
+  std::vector<bool> taken_;
+};
+
 }  // namespace
 
 void MergeOldVolume(Volume& newVolume, Volume& oldVolume) {
   CarryOverVolumeFields(newVolume, oldVolume);
-  const FileRecord* old = oldVolume.firstFile;
-  if (old == nullptr) return;
 
-  // Both file lists are in stored-name order, so one forward walk of the old
-  // list serves the whole new list. The first old file of a name serves every
-  // new file of that name.
-  std::int32_t oldPosition = 1;
-  bool matched = false;
-  for (FileRecord* file = newVolume.firstFile; file != nullptr; file = file->next) {
-    const int r = file->Name().compare(old->Name());
-    if (r == 0) {
-      file->SetDescription(old->Description());
-      if (matched) {
-        file->tagged = true;
-      } else {
-        matched = true;
-      }
-    } else if (r > 0) {
-      matched = false;
-      while (oldPosition < oldVolume.FileCount() && old->next != nullptr &&
-             file->Name().compare(old->Name()) > 0) {
-        old = old->next;
-        ++oldPosition;
-      }
-      if (file->Name() == old->Name()) {
-        file->SetDescription(old->Description());
-        matched = true;
-      }
+  // Both file lists are in stored-name order: one forward walk of each
+  // gathers the files of one name at a time.
+  const FileRecord* old = oldVolume.firstFile;
+  std::int32_t oldLeft = oldVolume.FileCount();
+  std::vector<FileRecord*> newFiles;
+  std::vector<const FileRecord*> oldFiles;
+  NameGroupMerge merge;
+  for (FileRecord* file = newVolume.firstFile; file != nullptr;) {
+    const std::string_view name = file->Name();
+    newFiles.clear();
+    for (; file != nullptr && file->Name() == name; file = file->next) newFiles.push_back(file);
+    while (oldLeft > 0 && old != nullptr && old->Name() < name) {
+      old = old->next;
+      --oldLeft;
     }
-    if (matched && !file->tagged && IsArchiveFile(file->Name())) {
-      file->tagged = file->Size() == old->Size() && file->Date() == old->Date();
+    oldFiles.clear();
+    for (; oldLeft > 0 && old != nullptr && old->Name() == name; old = old->next, --oldLeft) {
+      oldFiles.push_back(old);
     }
+    if (!oldFiles.empty()) merge.Merge(newFiles, oldFiles);
   }
 }
 

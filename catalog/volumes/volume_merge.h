@@ -7,8 +7,12 @@ namespace voldex {
 // Carries what the user entered for a volume (group, location, owner,
 // description, icon, archive listing name, file descriptions) from its old
 // state into a fresh scan of the same disk, and marks the archives of the
-// fresh scan whose size and date did not change (their tag marks). The old
-// volume gives up its icon handle.
+// fresh scan whose old listing can be copied (their tag marks). A file is
+// the old file of the same stored name in the directory of the same path;
+// an archive is unchanged when its size and date are. The archive contents
+// file tells archives apart by name alone, so when an archive name occurs
+// in several old directories, its archives are marked only when every one
+// of them is unchanged. The old volume gives up its icon handle.
 void MergeOldVolume(Volume& newVolume, Volume& oldVolume);
 
 }  // namespace voldex

@@ -42,12 +42,14 @@ void AssignDosNames(std::vector<ListedName>& entries) {
       needAlias.push_back(&entry);
     }
   }
-  // The next number to try for each base and extension, so that many long
-  // names with one beginning do not search from ~1 each time.
+  // An alias is made from its own name; only names whose aliases collide
+  // (rare: see AliasPartsOf) are numbered on, in host-name order. The next
+  // number to try is kept per alias, so that a crowd of colliding names
+  // does not search from ~1 each time.
   std::unordered_map<std::string, unsigned> nextNumber;
   for (ListedName* entry : needAlias) {
     const AliasParts parts = AliasPartsOf(entry->hostName);
-    unsigned& number = nextNumber.try_emplace(parts.base + '.' + parts.extension, 1).first->second;
+    unsigned& number = nextNumber.try_emplace(parts.stem + '.' + parts.extension, 1).first->second;
     std::string alias = AliasName(parts, number);
     while (taken.contains(alias)) alias = AliasName(parts, ++number);
     ++number;

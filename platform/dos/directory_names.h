@@ -15,12 +15,14 @@ struct ListedName {
 };
 
 // Gives every entry of one directory its DOS name. The entries must come in
-// host-name order; the names depend on nothing else, so the same directory
-// contents always give the same names. A valid 8.3 name is itself, upper-
-// cased, unless an earlier entry already took it (readme.txt after
-// README.TXT); every other name gets an alias ("LONGNA~1.TXT") that no
-// other entry of the directory has; names starting with "." stay as they
-// are, with "_" for what Windows-1252 cannot spell.
+// host-name order. A valid 8.3 name is itself, upper-cased, unless a case
+// variant earlier in host-name order already took it (readme.txt after
+// README.TXT). Every other name gets an alias made from its own name
+// ("LO1X7Q~1.TXT", short_name.h), so that it keeps its alias whatever else
+// the directory holds; only when that alias is already another entry's
+// (a real 8.3 name, or a colliding alias earlier in host-name order) does
+// the number go up. Names starting with "." stay as they are, with "_" for
+// what Windows-1252 cannot spell.
 void AssignDosNames(std::vector<ListedName>& entries);
 
 // Reads every entry of an open directory but "." and "..", in host-name

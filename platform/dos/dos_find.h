@@ -22,7 +22,7 @@ inline constexpr std::uint8_t kAttributeMaskAll = 0x37;
 // One entry that a directory search delivers.
 struct FindEntry {
   // The DOS name: a valid 8.3 host name upper-cased, a generated alias
-  // ("LONGNA~1.TXT") for any other, a name starting with "." as it is. A
+  // ("LOG13X~1.TXT") for any other, a name starting with "." as it is. A
   // volume label comes in its 8.3 form ("MYDISK01.ABC").
   std::string name;
   std::uint8_t attributes = 0;

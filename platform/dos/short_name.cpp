@@ -10,7 +10,11 @@ namespace {
 
 constexpr std::size_t kBaseLength = 8;
 constexpr std::size_t kExtensionLength = 3;
-constexpr std::size_t kAliasBaseLength = 6;
+constexpr std::size_t kAliasReadableLength = 2;
+constexpr std::size_t kAliasHashLength = 4;
+constexpr std::string_view kBase36Digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::uint64_t kFnvOffsetBasis = 0xCBF29CE484222325;
+constexpr std::uint64_t kFnvPrime = 0x100000001B3;
 
 // Characters below 0x80 that DOS refuses in a name, beside the controls.
 constexpr std::string_view kForbidden = " \"*+,./:;<=>?[\\]|";
@@ -25,6 +29,19 @@ std::string AliasCharacters(std::string_view text, std::size_t limit) {
     kept += IsDosNameCharacter(c) ? UpperDos(c) : '_';
   }
   return kept;
+}
+
+// The hash as base-36 digits, most significant first. The high half is
+// folded in first: FNV's low bits mix less than its high ones.
+std::string HashCharacters(std::string_view hostName) {
+  std::uint64_t hash = HostNameHash(hostName);
+  hash ^= hash >> 32;
+  std::string digits(kAliasHashLength, '0');
+  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+    *digit = kBase36Digits[hash % kBase36Digits.size()];
+    hash /= kBase36Digits.size();
+  }
+  return digits;
 }
 
 }  // namespace
@@ -95,19 +112,26 @@ AliasParts AliasPartsOf(std::string_view hostName) {
   const std::string_view name(spelled);
   const std::size_t dot = name.rfind('.');
   const bool hasExtension = dot != std::string_view::npos && dot > 0;
-  AliasParts parts{
-      AliasCharacters(name.substr(0, hasExtension ? dot : name.size()), kAliasBaseLength),
-      hasExtension ? AliasCharacters(name.substr(dot + 1), kExtensionLength) : ""};
-  if (parts.base.empty()) parts.base = "_";
-  return parts;
+  return {AliasCharacters(name.substr(0, hasExtension ? dot : name.size()), kAliasReadableLength) +
+              HashCharacters(hostName),
+          hasExtension ? AliasCharacters(name.substr(dot + 1), kExtensionLength) : ""};
 }
 
 std::string AliasName(const AliasParts& parts, unsigned number) {
   const std::string tail = "~" + std::to_string(number);
   const std::size_t room = kBaseLength > tail.size() ? kBaseLength - tail.size() : 0;
-  std::string name = parts.base.substr(0, room) + tail;
+  std::string name = parts.stem.substr(0, room) + tail;
   if (!parts.extension.empty()) name += "." + parts.extension;
   return name;
+}
+
+std::uint64_t HostNameHash(std::string_view hostName) {
+  std::uint64_t hash = kFnvOffsetBasis;
+  for (const char c : hostName) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= kFnvPrime;
+  }
+  return hash;
 }
 
 }  // namespace platform::dos

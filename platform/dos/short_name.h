@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,15 +26,22 @@ bool IsDosNameCharacter(char c);
 // cased; empty when the host name is anything else.
 std::optional<std::string> ValidShortName(std::string_view hostName);
 
-// What a generated alias is built from: up to 6 characters of the name
-// before its last dot and up to 3 of the last extension, upper-cased, with
-// spaces and dots left out and other characters DOS cannot hold as "_".
+// What a generated alias is built from, taken from the host name alone so
+// that the alias does not move when other names come or go beside it: up
+// to 2 characters of the name before its last dot (upper-cased, spaces and
+// dots left out, "_" for what DOS cannot hold), 4 base-36 characters of
+// HostNameHash, and up to 3 characters of the last extension.
 struct AliasParts {
-  std::string base;
+  std::string stem;  // readable characters, then the hash characters
   std::string extension;
 };
 AliasParts AliasPartsOf(std::string_view hostName);
-// "BASENA~1.EXT"; the base gives way to longer numbers so that it stays 8.
+// "ABHHHH~1.EXT"; the stem gives way to longer numbers so that it stays 8.
 std::string AliasName(const AliasParts& parts, unsigned number);
+
+// A hash of the host name's bytes that is the same on every run and every
+// machine (FNV-1a over 64 bits), because aliases made from it are stored in
+// catalogs and settings.
+std::uint64_t HostNameHash(std::string_view hostName);
 
 }  // namespace platform::dos

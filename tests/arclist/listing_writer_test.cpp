@@ -153,7 +153,7 @@ TEST_F(ListingWriterTest, AppendsToTheFileTheListingsNameStandsFor) {
       {{"Vol.Act", "vol.act"}, "VOL.ACT", "Vol.Act"},
       {{"VOL.ACT", "vol.act"}, "VOL.ACT", "VOL.ACT"},
       {{"VOL.ACT", "vol.act"}, "vol.act", "vol.act"},
-      {{"Volume Listing.act"}, "VOLUME~1.ACT", "Volume Listing.act"},
+      {{"Volume Listing.act"}, "VOBB29~1.ACT", "Volume Listing.act"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(workspace_.dir() / "LISTS");

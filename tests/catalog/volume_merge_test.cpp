@@ -97,27 +97,102 @@ TEST(MergeOldVolumeTest, UnchangedArchivesAreMarkedBySizeAndDateAlone) {
   }
 }
 
-TEST(MergeOldVolumeTest, SameNameInTwoDirectoriesIsServedByTheFirstOldFile) {
+// Regression: the first old file of a name served every new file of that
+// name, so descriptions went to namesakes in other directories and a
+// changed second archive was taken as unchanged.
+TEST(MergeOldVolumeTest, NamesakesInOtherDirectoriesAreMatchedByDirectoryPath) {
+  constexpr std::uint16_t kDate = 0x1C65;
+  // The old disk: SAME.ZIP in D1 and D2. The new one gained D0 before them,
+  // so every directory number moved.
+  const struct {
+    const char* what;
+    std::int64_t newD2Size;  // 0: D2\SAME.ZIP is gone
+    std::vector<std::string> descriptions;
+    std::vector<bool> marks;
+  } cases[] = {
+      {"both unchanged", 2000, {"", "first", "second"}, {false, true, true}},
+      // Old listings go by name alone: with one of two changed, none is copied.
+      {"second changed", 2001, {"", "first", "second"}, {false, false, false}},
+      {"second gone", 0, {"", "first"}, {false, false}},
+  };
+  for (const auto& c : cases) {
+    auto oldVolume = MakeVolume("DISK");
+    AddDirectory(*oldVolume, "D1\\", 1);
+    AddDirectory(*oldVolume, "D2\\", 2);
+    AddFile(*oldVolume, {"SAME    ZIP", 1, 1000, "first", kDate});
+    AddFile(*oldVolume, {"SAME    ZIP", 2, 2000, "second", kDate});
+    auto newVolume = MakeVolume("DISK");
+    AddDirectory(*newVolume, "D0\\", 1);
+    AddDirectory(*newVolume, "D1\\", 2);
+    AddDirectory(*newVolume, "D2\\", 3);
+    AddFile(*newVolume, {"SAME    ZIP", 1, 1000, "", kDate});
+    AddFile(*newVolume, {"SAME    ZIP", 2, 1000, "", kDate});
+    if (c.newD2Size != 0) AddFile(*newVolume, {"SAME    ZIP", 3, c.newD2Size, "", kDate});
+
+    MergeOldVolume(*newVolume, *oldVolume);
+
+    EXPECT_EQ(Descriptions(*newVolume), c.descriptions) << c.what;
+    EXPECT_EQ(Marks(*newVolume), c.marks) << c.what;
+  }
+}
+
+TEST(MergeOldVolumeTest, AFileInAnotherDirectoryIsAnotherFile) {
   auto oldVolume = MakeVolume("DISK");
   AddDirectory(*oldVolume, "OLD\\", 1);
-  AddFile(*oldVolume, {"GAMES   ZIP", 0, 1000, "games", 0x1C65, 0x6000});
-  AddFile(*oldVolume, {"GAMES   ZIP", 1, 2000, "never used", 0x1000, 0x1000});
-  AddFile(*oldVolume, {"TOOLS   ZIP", 0, 10, "tools", 1, 1});
+  AddFile(*oldVolume, {"GAMES   ZIP", 1, 1000, "games", 0x1C65});
+  AddFile(*oldVolume, {"NOTES   TXT", 0, 10, "notes"});
   auto newVolume = MakeVolume("DISK");
   AddDirectory(*newVolume, "NEW\\", 1);
-  AddDirectory(*newVolume, "NEWER\\", 2);
-  AddFile(*newVolume, {"GAMES   ZIP", 0, 1000, "", 0x1C65, 0x6000});
-  AddFile(*newVolume, {"GAMES   ZIP", 1, 1000, "", 0x1C65, 0x6000});
-  AddFile(*newVolume, {"GAMES   ZIP", 2, 3000, "", 0x1C65, 0x6000});
-  AddFile(*newVolume, {"TOOLS   ZIP", 0, 10, "", 1, 1});
+  AddFile(*newVolume, {"GAMES   ZIP", 1, 1000, "", 0x1C65});
+  AddFile(*newVolume, {"NOTES   TXT", 1, 10});
 
   MergeOldVolume(*newVolume, *oldVolume);
 
-  EXPECT_EQ(Descriptions(*newVolume),
-            (std::vector<std::string>{"games", "games", "games", "tools"}));
-  // The archive scan copies old listings by name, so every namesake after
-  // the first goes the way of the first.
-  EXPECT_EQ(Marks(*newVolume), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(Descriptions(*newVolume), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(Marks(*newVolume), (std::vector<bool>{false, false}));
+}
+
+// A web site: one name in very many directories, numbered the other way
+// round on the old disk. Pairing by a look at every old namesake per new
+// file would take half a billion steps here.
+TEST(MergeOldVolumeTest, ANameInManyDirectoriesIsPairedByPath) {
+  constexpr int kDirectories = 30000;
+  const auto build = [](bool reversed) {
+    // Linked here at the tails: the builder's walk to the end of each list
+    // would be quadratic itself.
+    auto volume = MakeVolume("DISK");
+    DirectoryRecord** directoryLink = &volume->firstDirectory->next;
+    FileRecord** fileLink = &volume->firstFile;
+    for (int i = 0; i < kDirectories; ++i) {
+      const int n = reversed ? kDirectories - 1 - i : i;
+      DirectoryRecord* directory = volume->NewDirectory();
+      directory->SetPath("D" + std::to_string(n) + "\\");
+      directory->SetNumber(static_cast<std::uint16_t>(i + 1));
+      *directoryLink = directory;
+      directoryLink = &directory->next;
+      FileRecord* file = volume->NewFile();
+      file->SetName("INDEX   HTM");
+      file->SetDirectoryNumber(directory->Number());
+      file->SetSize(n);
+      file->SetDescription(reversed ? "page " + std::to_string(n) : "");
+      file->directory = directory;
+      *fileLink = file;
+      fileLink = &file->next;
+    }
+    volume->SetDirectoryCount(kDirectories + 1);
+    volume->SetFileCount(kDirectories);
+    return volume;
+  };
+  auto oldVolume = build(true);
+  auto newVolume = build(false);
+
+  MergeOldVolume(*newVolume, *oldVolume);
+
+  int right = 0;
+  for (const FileRecord* file = newVolume->firstFile; file != nullptr; file = file->next) {
+    right += file->Description() == "page " + std::to_string(file->Size()) ? 1 : 0;
+  }
+  EXPECT_EQ(right, kDirectories);
 }
 
 TEST(MergeOldVolumeTest, WhatTheUserEnteredIsCarriedOverAndTheScanIsKept) {

@@ -193,7 +193,7 @@ TEST_F(CliArchiveTest, ListArchiveListsTheArchiveNamedAmongCaseVariants) {
   const CliResult result = RunCommand({"list-archive", lower.string(), upper.string()});
   EXPECT_EQ(result.status, kExitOk) << result.err;
   EXPECT_EQ(result.out,
-            "Archive NOTES~1 ZIP: 1 members, 1 bytes, latest 17-05-20\n"
+            "Archive NOZ3G8~1ZIP: 1 members, 1 bytes, latest 17-05-20\n"
             "Name         Original  Packed  Date      Time\n"
             "lower   txt         1       1  17-05-20  10:20:30\n"
             "\n"

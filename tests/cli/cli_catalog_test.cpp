@@ -57,7 +57,7 @@ TEST_F(CliCatalogTest, CataloguesADirectoryAndSavesWithABackup) {
   EXPECT_EQ(volume.DirectoryCount(), 2);
   EXPECT_EQ(volume.Description(), "Photos of 2026");
   EXPECT_EQ(test::FileNames(volume),
-            (std::vector<std::string>{"DESCRIPTION", "LONGFI~1TXT", "README  TXT"}));
+            (std::vector<std::string>{"DESCRIPTION", "LOH0FH~1TXT", "README  TXT"}));
 }
 
 TEST_F(CliCatalogTest, AnExistingVolumeIsReplacedOnlyWhenAsked) {

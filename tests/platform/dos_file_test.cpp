@@ -196,7 +196,7 @@ TEST_F(DosFileTest, TheSpelledPathOpensTheFileTheDirectoriesFind) {
       {"d:\\lists\\VX.ACT", "upper"},
       {"D:\\LISTS\\MIXED.ACT", "first of two"},
       {"D:\\LISTS\\mixed.act", "second of two"},
-      {"D:\\LISTS\\LONGLI~1.ACT", "long"},
+      {"D:\\LISTS\\LOO16Q~1.ACT", "long"},
       {"D:\\LISTS\\..\\LISTS\\.\\VX.ACT", "upper"},
       {"D:\\LISTS\\MISSING.ACT", "error 2"},
       {"D:\\NODIR\\VX.ACT", "error 3"},

@@ -88,7 +88,7 @@ TEST_F(DosFindTest, DeliversEveryEntryInHostNameOrderWithItsDosName) {
   tree_.WriteFile(".profile", "p");
   tree_.WriteFile("Long File Name.text", "long");
   tree_.WriteFile("Sub/inner.txt", "i");
-  EXPECT_EQ(Names("D:\\*.*"), ".profile A.TXT LONGFI~1.TEX SUB B.TXT README ");
+  EXPECT_EQ(Names("D:\\*.*"), ".profile A.TXT LO22O6~1.TEX SUB B.TXT README ");
   EXPECT_EQ(Names("D:\\SUB\\*.*"), "INNER.TXT ");
   EXPECT_EQ(Names("D:\\sub\\*.*"), "INNER.TXT ");
   EXPECT_EQ(Names("d:/Sub/*.*"), "INNER.TXT ");
@@ -110,16 +110,16 @@ TEST_F(DosFindTest, PatternsMatchTheLastComponentTheDosWay) {
     std::string_view pattern;
     std::string_view names;
   } cases[] = {
-      {"D:\\*.*", "A.TXT AB.TXT LONGFI~1.TXT B.TXT README X.DOC "},
-      {"D:\\*", "A.TXT AB.TXT LONGFI~1.TXT B.TXT README X.DOC "},
-      {"D:\\*.TXT", "A.TXT AB.TXT LONGFI~1.TXT B.TXT "},
-      {"D:\\*.txt", "A.TXT AB.TXT LONGFI~1.TXT B.TXT "},
+      {"D:\\*.*", "A.TXT AB.TXT LO4AOM~1.TXT B.TXT README X.DOC "},
+      {"D:\\*", "A.TXT AB.TXT LO4AOM~1.TXT B.TXT README X.DOC "},
+      {"D:\\*.TXT", "A.TXT AB.TXT LO4AOM~1.TXT B.TXT "},
+      {"D:\\*.txt", "A.TXT AB.TXT LO4AOM~1.TXT B.TXT "},
       {"D:\\?.TXT", "A.TXT B.TXT "},
       {"D:\\A*.*", "A.TXT AB.TXT "},
       {"D:\\README.*", "README "},
       {"D:\\*.", "README "},
       {"D:\\*.?O?", "X.DOC "},
-      {"D:\\LONGFI~1.TXT", "LONGFI~1.TXT "},
+      {"D:\\LO4AOM~1.TXT", "LO4AOM~1.TXT "},
       {"D:\\x.doc", "X.DOC "},
       {"D:\\Long File.txt", ""},  // searches see DOS names only
       {"D:\\NOTHERE.*", ""},

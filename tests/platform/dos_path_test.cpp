@@ -137,7 +137,7 @@ TEST_F(DosPathTest, HostPathTakesTheDriveWithTheLongestRootAndTheDosNames) {
       {tree_.path() / "Docsx", "D:\\Docsx"},  // not there: spelled as given
       {tree_.path() / "Docs" / ".." / "MiXed" / "", "D:\\MIXED"},
       {tree_.path() / "caf\xC3\xA9.txt", "D:\\CAF\xC9.TXT"},
-      {tree_.path() / "same.txt", "D:\\SAME~2.TXT"},  // after SAME.TXT and Same.Txt
+      {tree_.path() / "same.txt", "D:\\SA1TWZ~1.TXT"},  // SAME.TXT keeps the 8.3 name
       {tree_.path(), "D:\\"},
       {tree_.path() / "Docs" / "", "E:\\"},
       {home_.WindowsDir() / "VOLDEX.INI", "C:\\WINDOWS\\VOLDEX.INI"},
@@ -159,8 +159,26 @@ TEST_F(DosPathTest, HostPathRoundTripsThroughResolve) {
 TEST_F(DosPathTest, HostPathWithNamesTheCodePageCannotSpellTakesTheirAliases) {
   const std::filesystem::path host = tree_.WriteFile("\xE6\x97\xA5\xE6\x9C\xAC.txt", "j");
   const std::optional<std::string> dosPath = dos::HostToDosPath(host);
-  EXPECT_EQ(dosPath.value_or("(none)"), "D:\\__~1.TXT");
+  EXPECT_EQ(dosPath.value_or("(none)"), "D:\\__PRLK~1.TXT");
   EXPECT_EQ(Resolve(dosPath.value_or("")), host);
+}
+
+// Regression: the recent-catalog list keeps DOS paths; a sibling folder
+// made later renumbered the folder's alias, and the entry opened the
+// sibling's catalog.
+TEST_F(DosPathTest, ADosPathTakenBeforeASiblingCameStillLeadsToItsFile) {
+  const std::filesystem::path catalog = tree_.WriteFile("projects-new/A.CAT", "new");
+  const std::optional<std::string> kept = dos::HostToDosPath(catalog);
+  ASSERT_EQ(kept.value_or("(none)"), "D:\\PRU3HJ~1\\A.CAT");
+
+  const std::filesystem::path sibling = tree_.WriteFile("projects-alpha/A.CAT", "alpha");
+  tree_.WriteFile("projects-0/A.CAT", "zero");
+  EXPECT_EQ(Resolve(*kept), catalog);
+  EXPECT_EQ(dos::HostToDosPath(catalog), kept);
+  EXPECT_EQ(Resolve(dos::HostToDosPath(sibling).value_or("")), sibling);
+
+  std::filesystem::remove_all(tree_.path() / "projects-0");
+  EXPECT_EQ(Resolve(*kept), catalog);
 }
 
 TEST_F(DosPathTest, HostPathOutsideEveryDriveOrCodePageHasNoDosPath) {

@@ -63,20 +63,20 @@ TEST_F(NameLookupTest, AliasesAndLongNamesOpenTheirHostFiles) {
     std::string_view dosPath;
     std::string_view contents;
   } cases[] = {
-      {"D:\\LONGFI~1.TXT", "long"},
-      {"D:\\longfi~1.txt", "long"},
+      {"D:\\LOG13X~1.TXT", "long"},
+      {"D:\\log13x~1.txt", "long"},
       {"D:\\Long File Name.txt", "long"},  // the whole host name still does
       {"D:\\LONG FILE NAME.TXT", "long"},
       {"D:\\README.TXT", "upper"},
-      {"D:\\README~1.TXT", "lower"},
+      {"D:\\RELOJH~1.TXT", "lower"},
       {"D:\\readme.txt", "lower"},  // spelled exactly as the host has it
-      {"D:\\DOCSDI~1\\INNERF~1.TXT", "inner"},
-      {"D:\\docsdi~1\\inner file.txt", "inner"},
+      {"D:\\DOEPHU~1\\IN2JXN~1.TXT", "inner"},
+      {"D:\\doephu~1\\inner file.txt", "inner"},
       // Without an exact spelling, README.TXT is the entry a search calls so.
       {"D:\\NOTES\\README.TXT", "first"},
-      {"D:\\NOTES\\README~1.TXT", "second"},
-      {"D:\\LONGFI~2.TXT", "error 2"},
-      {"D:\\DOCSDI~2\\INNERF~1.TXT", "error 3"},
+      {"D:\\NOTES\\RELOJH~1.TXT", "second"},
+      {"D:\\LOG13X~2.TXT", "error 2"},
+      {"D:\\DOEPHU~2\\IN2JXN~1.TXT", "error 3"},
   };
   for (const auto& c : cases) EXPECT_EQ(Read(c.dosPath), c.contents) << c.dosPath;
 }
@@ -85,35 +85,41 @@ TEST_F(NameLookupTest, FileServicesTakeAliases) {
   tree_.WriteFile("Long File Name.txt", "long");
   tree_.WriteFile("Old Report.doc", "old");
   tree_.WriteFile("Docs dir/x", "");
-  EXPECT_EQ(dos::RenameFile("D:\\LONGFI~1.TXT", "D:\\DOCSDI~1\\SHORT.TXT"), dos::kNoError);
+  EXPECT_EQ(dos::RenameFile("D:\\LOG13X~1.TXT", "D:\\DOEPHU~1\\SHORT.TXT"), dos::kNoError);
   EXPECT_EQ(tree_.ReadFile("Docs dir/SHORT.TXT"), "long");
-  EXPECT_EQ(dos::DeleteFile("D:\\OLDREP~1.DOC"), dos::kNoError);
+  EXPECT_EQ(dos::DeleteFile("D:\\OLU1YM~1.DOC"), dos::kNoError);
   EXPECT_FALSE(std::filesystem::exists(tree_.path() / "Old Report.doc"));
   DosFile created;
-  ASSERT_EQ(created.Create("D:\\DOCSDI~1\\New.Txt"), dos::kNoError);
+  ASSERT_EQ(created.Create("D:\\DOEPHU~1\\New.Txt"), dos::kNoError);
   EXPECT_TRUE(std::filesystem::exists(tree_.path() / "Docs dir" / "New.Txt"));
-  EXPECT_TRUE(dos::FileExists("D:\\docsdi~1\\NEW.TXT"));
+  EXPECT_TRUE(dos::FileExists("D:\\doephu~1\\NEW.TXT"));
 }
 
 TEST_F(NameLookupTest, HostChangesAreSeenAtOnce) {
   tree_.WriteFile("Long Name B.txt", "b");
-  EXPECT_EQ(Read("D:\\LONGNA~1.TXT"), "b");
+  EXPECT_EQ(Read("D:\\LOH0FP~1.TXT"), "b");
+  EXPECT_EQ(Read("D:\\LOPOFD~1.TXT"), "error 2");
   // Made within the same moment as the listing just read.
   tree_.WriteFile("Long Name A.txt", "a");
-  EXPECT_EQ(Read("D:\\LONGNA~1.TXT"), "a");
-  EXPECT_EQ(Read("D:\\LONGNA~2.TXT"), "b");
+  EXPECT_EQ(Read("D:\\LOPOFD~1.TXT"), "a");
+  EXPECT_EQ(Read("D:\\LOH0FP~1.TXT"), "b");
+  // A real name that takes an alias moves the generated one on.
+  tree_.WriteFile("loh0fp~1.txt", "real");
+  EXPECT_EQ(Read("D:\\LOH0FP~1.TXT"), "real");
+  EXPECT_EQ(Read("D:\\LOH0FP~2.TXT"), "b");
 }
 
 TEST_F(NameLookupTest, SettledListingsAreReadAgainWhenTheDirectoryChanges) {
   tree_.WriteFile("Sub/Long Name B.txt", "b");
   AgeDirectory(tree_.path() / "Sub");
-  EXPECT_EQ(Read("D:\\SUB\\LONGNA~1.TXT"), "b");
-  EXPECT_EQ(Read("D:\\SUB\\LONGNA~1.TXT"), "b");
+  EXPECT_EQ(Read("D:\\SUB\\LOH0FP~1.TXT"), "b");
+  EXPECT_EQ(Read("D:\\SUB\\LOPOFD~1.TXT"), "error 2");
   tree_.WriteFile("Sub/Long Name A.txt", "a");
-  EXPECT_EQ(Read("D:\\SUB\\LONGNA~1.TXT"), "a");
+  EXPECT_EQ(Read("D:\\SUB\\LOPOFD~1.TXT"), "a");
   std::filesystem::remove(tree_.path() / "Sub" / "Long Name A.txt");
   AgeDirectory(tree_.path() / "Sub");  // another time long past
-  EXPECT_EQ(Read("D:\\SUB\\LONGNA~1.TXT"), "b");
+  EXPECT_EQ(Read("D:\\SUB\\LOPOFD~1.TXT"), "error 2");
+  EXPECT_EQ(Read("D:\\SUB\\LOH0FP~1.TXT"), "b");
 }
 
 // A settled listing whose directory still shows the same modification time
@@ -125,7 +131,7 @@ TEST_F(NameLookupTest, ASettledListingAnswersForItsUnchangedDirectory) {
   tree_.WriteFile("Sub/README.TXT", "upper");
   tree_.WriteFile("Sub/readme.txt", "lower");
   AgeDirectory(tree_.path() / "Sub");
-  EXPECT_EQ(Read("D:\\SUB\\LONGNA~1.TXT"), "b");  // reads and keeps the listing
+  EXPECT_EQ(Read("D:\\SUB\\LOH0FP~1.TXT"), "b");  // reads and keeps the listing
 
   tree_.WriteFile("Sub/NEW.TXT", "new");
   AgeDirectory(tree_.path() / "Sub");
@@ -133,10 +139,10 @@ TEST_F(NameLookupTest, ASettledListingAnswersForItsUnchangedDirectory) {
     std::string_view dosPath;
     std::string_view contents;
   } cases[] = {
-      {"D:\\SUB\\LONGNA~1.TXT", "b"},     {"D:\\SUB\\Long Name B.txt", "b"},
+      {"D:\\SUB\\LOH0FP~1.TXT", "b"},     {"D:\\SUB\\Long Name B.txt", "b"},
       {"D:\\SUB\\README.TXT", "upper"},   {"D:\\SUB\\readme.txt", "lower"},
-      {"D:\\SUB\\README~1.TXT", "lower"}, {"D:\\SUB\\Readme.Txt", "upper"},
-      {"D:\\SUB\\NEW.TXT", "error 2"},    {"D:\\SUB\\LONGNA~2.TXT", "error 2"},
+      {"D:\\SUB\\RELOJH~1.TXT", "lower"}, {"D:\\SUB\\Readme.Txt", "upper"},
+      {"D:\\SUB\\NEW.TXT", "error 2"},    {"D:\\SUB\\LOH0FP~2.TXT", "error 2"},
   };
   for (const auto& c : cases) EXPECT_EQ(Read(c.dosPath), c.contents) << c.dosPath;
 
@@ -171,8 +177,8 @@ TEST_F(NameLookupTest, DosNameOfAnEntryIsTheNameASearchDelivers) {
     const char* host;
     const char* dos;
   } cases[] = {
-      {"SAME.TXT", "SAME.TXT"},           {"same.txt", "SAME~1.TXT"},
-      {"Long Name.txt", "LONGNA~1.TXT"},  {".hidden", ".hidden"},
+      {"SAME.TXT", "SAME.TXT"},           {"same.txt", "SA1TWZ~1.TXT"},
+      {"Long Name.txt", "LOVMZR~1.TXT"},  {".hidden", ".hidden"},
       {"not there.txt", "not there.txt"},  // not there: its spelling
   };
   for (const auto& c : cases) {

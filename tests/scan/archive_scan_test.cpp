@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "catalog/model/stored_name.h"
 #include "catalog/volumes/catalog_views.h"
 #include "platform/dos/drive_table.h"
+#include "platform/dos/name_lookup.h"
+#include "platform/dos/short_name.h"
 #include "scan/cataloguing.h"
 #include "scan/scan_volume.h"
 #include "tests/support/catalog_builder.h"
@@ -155,6 +160,38 @@ class ArchiveScanTest : public ::testing::Test {
 
   CatalogueResult Catalogue() {
     return CatalogueDrive(catalog_, 'D', options_, events_, views_, 0);
+  }
+  // Catalogues the disk again in place of its volume, as "voldex-cli
+  // catalog --replace" does: the recatalogue is confirmed.
+  CatalogueResult Recatalogue() {
+    options_.confirmRecatalog = true;
+    events_.progress.clear();
+    const CatalogueResult result = Catalogue();
+    EXPECT_TRUE(result.recatalogued);
+    return result;
+  }
+  // The stored name the disk's host file has in the catalog, found by the
+  // platform's own name for it.
+  std::string StoredNameOf(const fs::path& relative) const {
+    const std::optional<std::string> dosName = platform::dos::DosNameOf(
+        (disk_.path() / relative).parent_path(), relative.filename().string());
+    return MakeStoredName(dosName.value_or(""));
+  }
+  // The volume's record of a host file of the disk, or nullptr.
+  FileRecord* FindFile(const Volume& volume, const fs::path& relative) const {
+    const std::string name = StoredNameOf(relative);
+    std::string directory = relative.parent_path().empty()
+                                ? std::string("[root]")
+                                : platform::dos::UpperDos(relative.parent_path().string() + "\\");
+    for (FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {
+      if (file->Name() == name && file->directory->Path() == directory) return file;
+    }
+    return nullptr;
+  }
+  // Gives a host file of the disk a fixed modification time.
+  void Age(const fs::path& relative) const {
+    fs::last_write_time(disk_.path() / relative,
+                        fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
   }
   fs::path ActPath(std::string_view listingName) const {
     return home_.DriveC() / "arcs" / (std::string(listingName) + ".ACT");
@@ -337,6 +374,131 @@ TEST_F(ArchiveScanTest, ACancelRequestIsAskedAfterEveryFileUntilYes) {
       EXPECT_EQ(shown.flags, 0x44u);
     }
   }
+}
+
+// Members of every group with this archive name, each group as its members'
+// names joined by spaces, in file order.
+std::vector<std::string> MembersOf(const std::string& act, std::string_view name) {
+  std::vector<std::string> groups;
+  bool inGroup = false;
+  for (const ActRecord& record : ParseAct(act)) {
+    if (record.kind != 'F') {
+      inGroup = record.kind == 'A' && record.name == name;
+      if (inGroup) groups.emplace_back();
+    } else if (inGroup) {
+      groups.back() += (groups.back().empty() ? "" : " ") + record.name;
+    }
+  }
+  return groups;
+}
+
+// Regression: a new sibling renumbered the aliases, and the recatalogue,
+// matching by stored name, gave each description to a neighbour and each
+// listing of two archives of one size and date to the other.
+TEST_F(ArchiveScanTest, ReplaceKeepsDescriptionsAndListingsWithTheirOwnFiles) {
+  for (const char* name : {"LongName1.txt", "LongName2.txt", "LongName3.txt"}) {
+    disk_.WriteFile(name, name);
+  }
+  Zip("backup one.zip", {"one.txt"});
+  Zip("backup two.zip", {"two.txt"});
+  Age("backup one.zip");
+  fs::last_write_time(disk_.path() / "backup two.zip",
+                      fs::last_write_time(disk_.path() / "backup one.zip"));
+  ASSERT_EQ(fs::file_size(disk_.path() / "backup one.zip"),
+            fs::file_size(disk_.path() / "backup two.zip"));
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  for (const char* name : {"LongName1.txt", "LongName2.txt", "LongName3.txt", "backup one.zip"}) {
+    FileRecord* file = FindFile(*catalog_.volumes[0], name);
+    ASSERT_NE(file, nullptr) << name;
+    file->SetDescription(std::string("about ") + name);
+  }
+  const std::string aliasOfOne = StoredNameOf("backup one.zip");
+
+  disk_.WriteFile("LongName0.txt", "new");
+  Zip("backup 0.zip", {"zero.txt"});
+  const CatalogueResult result = Recatalogue();
+  ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+
+  EXPECT_EQ(StoredNameOf("backup one.zip"), aliasOfOne);
+  for (const char* name : {"LongName1.txt", "LongName2.txt", "LongName3.txt", "backup one.zip"}) {
+    const FileRecord* file = FindFile(*result.volume, name);
+    ASSERT_NE(file, nullptr) << name;
+    EXPECT_EQ(file->Description(), std::string("about ") + name);
+  }
+  EXPECT_EQ(FindFile(*result.volume, "LongName0.txt")->Description(), "");
+  EXPECT_EQ(result.archivesUnchanged, 2);
+  const std::string act = Act(result.volume->ListingName());
+  const struct {
+    const char* archive;
+    const char* members;
+  } listings[] = {{"backup 0.zip", "zero    txt"},
+                  {"backup one.zip", "one     txt"},
+                  {"backup two.zip", "two     txt"}};
+  for (const auto& listing : listings) {
+    EXPECT_EQ(MembersOf(act, StoredNameOf(listing.archive)),
+              std::vector<std::string>{listing.members})
+        << listing.archive;
+  }
+}
+
+// Regression: of two archives of one name, the second was always taken as
+// unchanged, so a changed D2\SAME.ZIP kept its old listing beside the new.
+TEST_F(ArchiveScanTest, ReplaceTellsNamesakeArchivesApartByDirectory) {
+  Zip("D1/SAME.ZIP", {"a.txt"});
+  Zip("D2/SAME.ZIP", {"b.txt"});
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  FindFile(*catalog_.volumes[0], "D1/SAME.ZIP")->SetDescription("first");
+  FindFile(*catalog_.volumes[0], "D2/SAME.ZIP")->SetDescription("second");
+
+  // D0 comes first in the walk, so both old directory numbers move.
+  Zip("D0/OTHER.ZIP", {"o.txt"});
+  Zip("D2/SAME.ZIP", {"b.txt", "c.txt"});
+  const CatalogueResult result = Recatalogue();
+  ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+
+  EXPECT_EQ(FindFile(*result.volume, "D1/SAME.ZIP")->Description(), "first");
+  EXPECT_EQ(FindFile(*result.volume, "D2/SAME.ZIP")->Description(), "second");
+  std::vector<std::string> groups = MembersOf(Act(result.volume->ListingName()), "SAME    ZIP");
+  std::ranges::sort(groups);
+  EXPECT_EQ(groups, (std::vector<std::string>{"a       txt", "b       txt c       txt"}));
+}
+
+TEST_F(ArchiveScanTest, ReplaceCopiesNamesakeArchivesThatAllStayedAsTheyWere) {
+  Zip("D1/SAME.ZIP", {"a.txt"});
+  Zip("D2/SAME.ZIP", {"b.txt"});
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  disk_.WriteFile("D1/NOTES.TXT", "not an archive");
+
+  const CatalogueResult result = Recatalogue();
+  ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+  EXPECT_EQ(result.archivesUnchanged, 2);
+  EXPECT_TRUE(events_.Showed(kCopying));
+  EXPECT_EQ(events_.ScanProgressCount(), 0);
+  EXPECT_EQ(MembersOf(Act(result.volume->ListingName()), "SAME    ZIP"),
+            (std::vector<std::string>{"a       txt", "b       txt"}));
+}
+
+// Regression: a recatalogue that found no archive kept the listing of the
+// archives that were gone.
+TEST_F(ArchiveScanTest, ReplaceWithoutArchivesLeftDropsTheOldListing) {
+  Zip("X.ZIP", {"x.txt"});
+  disk_.WriteFile("README.TXT", "text");
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  ASSERT_TRUE(fs::exists(ActPath(kFirstName)));
+
+  // Without archive scanning the old listing stays as it is.
+  fs::remove(disk_.path() / "X.ZIP");
+  options_.scanArchives = false;
+  CatalogueResult result = Recatalogue();
+  EXPECT_EQ(result.volume->ListingName(), kFirstName);
+  EXPECT_TRUE(fs::exists(ActPath(kFirstName)));
+
+  options_.scanArchives = true;
+  result = Recatalogue();
+  ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+  EXPECT_EQ(result.volume->ListingName(), "");
+  EXPECT_TRUE(fs::is_empty(home_.DriveC() / "arcs"));
+  EXPECT_TRUE(boxes_.shown().empty());
 }
 
 }  // namespace
