@@ -107,9 +107,10 @@ class LsarAgreementTest : public ::testing::Test {
       const LsarMember& expected = (*lsar)[i];
       const ListedRecord& listed = members[i];
       SCOPED_TRACE(expected.Text("XADFileName"));
-      // Names are listed in the Windows code page.
-      EXPECT_EQ(listed.PaddedName(),
-                PaddedMemberName(platform::Utf8ToCp1252(expected.Text("XADFileName"), '_')));
+      // Names are listed without their directory, in the Windows code page.
+      std::string name = platform::Utf8ToCp1252(expected.Text("XADFileName"), '_');
+      name.erase(0, name.find_last_of("/\\") + 1);
+      EXPECT_EQ(listed.PaddedName(), PaddedMemberName(name));
       EXPECT_EQ(listed.originalSize, expected.Number("XADFileSize"));
       EXPECT_EQ(listed.packedSize, expected.Number("XADCompressedSize"));
       switch (fixture.time) {
