@@ -16,7 +16,7 @@ using platform::dos::SeekOrigin;
 // The padded 8.3 name: base padded to 8, extension padded to 3, no dot.
 constexpr std::size_t kBaseWidth = 8;
 constexpr std::size_t kPaddedNameWidth = 11;
-// Longer member names are cut before their directory part is removed.
+// Longer member names are cut once their directory part is removed.
 constexpr std::size_t kMaxMemberNameLength = 255;
 
 std::uint32_t AddBeyondAnyFile(std::uint32_t position, std::uint64_t bytes) {
@@ -114,14 +114,14 @@ void StoreMember(MemberRecord& record, std::string_view name, std::uint16_t date
 
 std::string_view MemberFileName(std::string_view storedName) {
   std::string_view name = storedName.substr(0, storedName.find('\0'));
-  name = name.substr(0, kMaxMemberNameLength);
   if (const std::size_t slash = name.rfind('/'); slash != std::string_view::npos) {
     name.remove_prefix(slash + 1);
   }
   if (const std::size_t backslash = name.rfind('\\'); backslash != std::string_view::npos) {
     name.remove_prefix(backslash + 1);
   }
-  return name;
+  // A deep path must not leave a fragment of a directory name behind.
+  return name.substr(0, kMaxMemberNameLength);
 }
 
 }  // namespace voldex::arclist

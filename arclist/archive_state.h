@@ -99,8 +99,8 @@ void StoreMember(MemberRecord& record, std::string_view name, std::uint16_t date
                  std::uint16_t time, std::uint32_t originalSize, std::uint32_t packedSize,
                  char kind);
 
-// The member name as listed: cut at its first NUL and at 255 bytes, then
-// everything up to the last "/" and the last "\" removed.
+// The member name as listed: cut at its first NUL, everything up to the last
+// "/" and the last "\" removed, then cut at 255 bytes.
 std::string_view MemberFileName(std::string_view storedName);
 
 // Appends the archive record and the members to the listing file in one

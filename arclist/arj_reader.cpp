@@ -2,6 +2,7 @@
 #include <string>
 
 #include "arclist/archive_state.h"
+#include "arclist/dos_time.h"
 #include "platform/bytes/little_endian.h"
 
 namespace voldex::arclist {
@@ -11,12 +12,14 @@ namespace {
 // Every header starts with its id and the basic header size:
 //   0 id 60 EA (2) | 2 basic header size (2, 0 ends the archive)
 // followed by the fixed part, read as one block of 30 bytes:
-//   4 first header size (1) | 5 versions, host, flags, method, type (7)
-//   12 time (2) | 14 date (2) | 16 compressed size (4) | 20 original size (4)
+//   4 first header size (1) | 5 archiver versions (2) | 7 host OS (1)
+//   8 flags, method, type, reserved (4) | 12 time (2) | 14 date (2)
+//   16 compressed size (4) | 20 original size (4)
 //   24 CRC, file spec position, access mode, host data (10)
 // then the rest of the first header (first header size beyond 30 bytes),
 // the name and the comment (each ended by NUL), the header CRC (4) and the
-// size of the first extended header (2).
+// chain of extended headers: each a size (2), that many bytes and their CRC
+// (4), until a size of 0.
 constexpr std::uint8_t kHeaderIdFirstByte = 0x60;
 constexpr std::size_t kIdAndSizeLength = 4;
 constexpr std::size_t kBasicSizeOffset = 2;
@@ -24,6 +27,7 @@ constexpr std::size_t kBasicSizeOffset = 2;
 // Offsets inside the fixed part, which starts at header offset 4.
 constexpr std::size_t kFixedPartLength = 30;
 constexpr std::size_t kFirstHeaderSizeOffset = 0;
+constexpr std::size_t kHostOffset = 7 - 4;
 constexpr std::size_t kTimeOffset = 12 - 4;
 constexpr std::size_t kDateOffset = 14 - 4;
 constexpr std::size_t kCompressedSizeOffset = 16 - 4;
@@ -31,20 +35,28 @@ constexpr std::size_t kOriginalSizeOffset = 20 - 4;
 
 constexpr std::size_t kHeaderCrcLength = 4;
 constexpr std::size_t kExtendedSizeLength = 2;
-// A first extended header is followed by its own CRC.
 constexpr std::uint32_t kExtendedHeaderCrcLength = 4;
 
-// Names longer than this are cut when listed anyway; the rest is read past.
+// ARJ for Unix (and for NeXT) keeps seconds since 1970 where every other
+// host keeps the DOS date and time words.
+constexpr std::uint8_t kHostUnix = 2;
+constexpr std::uint8_t kHostNext = 8;
+
+// The last path component is kept up to this length; the rest is read past.
 constexpr std::size_t kNameKept = 255;
 
 // Reads the bytes up to and including the next NUL, one at a time through
-// the read-ahead; keeps the first of them when text is given.
+// the read-ahead; when text is given, keeps what follows the last "/" or
+// "\" of them, so that a deep path leaves its file name.
 void ReadNulTerminated(ArchiveState& state, std::string* text) {
   std::uint8_t byte = 0;
   do {
     state.ReadBytes(&byte, 1);
     if (!state.ok()) return;
-    if (text != nullptr && byte != 0 && text->size() < kNameKept) {
+    if (text == nullptr || byte == 0) continue;
+    if (byte == '/' || byte == '\\') {
+      text->clear();
+    } else if (text->size() < kNameKept) {
       text->push_back(static_cast<char>(byte));
     }
   } while (byte != 0);
@@ -54,6 +66,29 @@ void ReadNulTerminated(ArchiveState& state, std::string* text) {
 void SkipBytes(ArchiveState& state, std::size_t count) {
   std::array<std::uint8_t, 256> discarded;
   state.ReadBytes(discarded.data(), static_cast<std::uint16_t>(count));
+}
+
+// Reads the header CRC and passes over the extended headers that follow it.
+// Each turn moves at least six bytes on, so the chain ends at a size of 0
+// or at the end of the file.
+void SkipHeaderCrcAndExtendedHeaders(ArchiveState& state) {
+  std::array<std::uint8_t, kHeaderCrcLength + kExtendedSizeLength> crcAndSize{};
+  state.ReadBytes(crcAndSize.data(), crcAndSize.size());
+  std::uint16_t extendedSize = platform::ReadU16(crcAndSize.data() + kHeaderCrcLength);
+  while (state.ok() && extendedSize > 0) {
+    state.Advance(extendedSize + kExtendedHeaderCrcLength);
+    state.ReadBytes(crcAndSize.data(), kExtendedSizeLength);
+    extendedSize = platform::ReadU16(crcAndSize.data());
+  }
+}
+
+DosTimestamp MemberTimestamp(const std::array<std::uint8_t, kFixedPartLength>& fixed) {
+  const std::uint8_t host = fixed[kHostOffset];
+  if (host == kHostUnix || host == kHostNext) {
+    return DosTimestampFromUnixTime(platform::ReadU32(fixed.data() + kTimeOffset));
+  }
+  return {platform::ReadU16(fixed.data() + kDateOffset),
+          platform::ReadU16(fixed.data() + kTimeOffset)};
 }
 
 }  // namespace
@@ -88,21 +123,14 @@ void ReadArj(ArchiveState& state) {
 
     const std::uint32_t compressedSize = platform::ReadU32(fixed.data() + kCompressedSizeOffset);
     if (!mainHeader) {
-      state.AddMember(name, platform::ReadU16(fixed.data() + kDateOffset),
-                      platform::ReadU16(fixed.data() + kTimeOffset),
+      const DosTimestamp stamp = MemberTimestamp(fixed);
+      state.AddMember(name, stamp.date, stamp.time,
                       platform::ReadU32(fixed.data() + kOriginalSizeOffset), compressedSize);
     }
 
-    std::array<std::uint8_t, kHeaderCrcLength + kExtendedSizeLength> crcAndExtended{};
-    state.ReadBytes(crcAndExtended.data(), crcAndExtended.size());
+    SkipHeaderCrcAndExtendedHeaders(state);
     if (!state.ok()) return;
-    if (mainHeader) {
-      const std::uint16_t extendedSize =
-          platform::ReadU16(crcAndExtended.data() + kHeaderCrcLength);
-      if (extendedSize > 0) state.Advance(extendedSize + kExtendedHeaderCrcLength);
-    } else {
-      state.Advance(compressedSize);
-    }
+    if (!mainHeader) state.Advance(compressedSize);
 
     state.ReadBytes(idAndSize.data(), kIdAndSizeLength);
     if (!state.ok()) return;

@@ -1,26 +1,38 @@
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "arclist/archive_state.h"
+#include "arclist/zip_central_directory.h"
+#include "arclist/zip_extra_fields.h"
 #include "platform/bytes/little_endian.h"
+#include "platform/text/codepage.h"
 
 namespace voldex::arclist {
 
 namespace {
 
 // Local file header, followed by the name and the extra field:
-//   0 signature 50 4B 03 04 | 4 version, flags, method (6) | 10 time (2)
-//   12 date (2) | 14 CRC-32 (4) | 18 compressed size (4)
+//   0 signature 50 4B 03 04 | 4 version (2) | 6 flags (2) | 8 method (2)
+//   10 time (2) | 12 date (2) | 14 CRC-32 (4) | 18 compressed size (4)
 //   22 uncompressed size (4) | 26 name length (2) | 28 extra length (2)
 //   30 name
 constexpr std::size_t kLocalHeaderSize = 30;
+constexpr std::size_t kFlagsOffset = 6;
 constexpr std::size_t kTimeOffset = 10;
 constexpr std::size_t kDateOffset = 12;
 constexpr std::size_t kCompressedSizeOffset = 18;
 constexpr std::size_t kOriginalSizeOffset = 22;
 constexpr std::size_t kNameLengthOffset = 26;
 constexpr std::size_t kExtraLengthOffset = 28;
+
+// Flag bit 3: the sizes follow the data in a data descriptor. Bit 11: the
+// name is UTF-8.
+constexpr std::uint16_t kDataDescriptorFlag = 1 << 3;
+constexpr std::uint16_t kUtf8NameFlag = 1 << 11;
 
 using Signature = std::array<std::uint8_t, 4>;
 constexpr Signature kLocalHeaderSignature = {0x50, 0x4B, 0x03, 0x04};
@@ -71,41 +83,128 @@ bool FindFirstLocalHeader(ArchiveState& state, std::uint32_t& found) {
   return false;
 }
 
+// Reads count bytes as text. Past the end of the file nothing is read, so
+// that a cut archive ends at its next header as it did without this field.
+std::string ReadText(ArchiveState& state, std::uint16_t count) {
+  std::string text(count, '\0');
+  if (state.position() > state.fileSize()) {
+    state.Advance(count);
+  } else {
+    state.ReadBytes(reinterpret_cast<std::uint8_t*>(text.data()), count);
+  }
+  return text;
+}
+
+// The name in the Windows code page, as names on disk are listed: a UTF-8
+// name is converted; any other is kept as the archive stores it.
+std::string ListedName(std::string stored, std::uint16_t flags, std::string_view extra) {
+  const bool ascii = std::all_of(stored.begin(), stored.end(),
+                                 [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
+  if (ascii) return stored;
+  if ((flags & kUtf8NameFlag) != 0) return platform::Utf8ToCp1252(stored, '_');
+  if (std::optional<std::string> unicode = ReadUnicodePath(extra, stored)) {
+    return platform::Utf8ToCp1252(*unicode, '_');
+  }
+  return stored;
+}
+
+// A member's sizes and where the header after it lies.
+struct MemberExtent {
+  std::uint64_t compressedSize = 0;
+  std::uint64_t originalSize = 0;
+  std::optional<std::uint32_t> nextHeader;  // else after the data
+};
+
+// Reads the central directory once, when a member first needs it.
+class LazyCentralDirectory {
+ public:
+  const ZipCentralDirectory* Get(ArchiveState& state) {
+    if (!tried_) {
+      tried_ = true;
+      readable_ = directory_.Read(state);
+    }
+    return readable_ ? &directory_ : nullptr;
+  }
+
+ private:
+  ZipCentralDirectory directory_;
+  bool tried_ = false;
+  bool readable_ = false;
+};
+
+// The sizes the local header gives; where it leaves them to a data
+// descriptor or to a ZIP64 field it lacks, those of the central directory.
+MemberExtent ExtentOf(ArchiveState& state, std::uint32_t headerStart, const Header& header,
+                      std::string_view extra, LazyCentralDirectory& directory) {
+  const std::uint32_t compressed = platform::ReadU32(header.data() + kCompressedSizeOffset);
+  const std::uint32_t original = platform::ReadU32(header.data() + kOriginalSizeOffset);
+  MemberExtent extent{compressed, original, std::nullopt};
+  const bool descriptor =
+      (platform::ReadU16(header.data() + kFlagsOffset) & kDataDescriptorFlag) != 0;
+  const bool zip64 = compressed == kZip64SizeMarker || original == kZip64SizeMarker;
+  if (!descriptor && zip64) {
+    if (std::optional<Zip64Values> values = ReadZip64Values(extra, {original, compressed, 0})) {
+      return {values->compressed, values->original, std::nullopt};
+    }
+  }
+  if (!descriptor && !zip64) return extent;
+  const ZipCentralDirectory* central = directory.Get(state);
+  const CentralEntry* entry = central != nullptr ? central->Find(headerStart) : nullptr;
+  if (entry == nullptr) return extent;
+  return {entry->compressedSize, entry->originalSize, central->NextHeaderAfter(headerStart)};
+}
+
 }  // namespace
 
 void ReadZip(ArchiveState& state) {
   Header header{};
   ReadHeaderAt(state, 0, header);
   if (!state.ok()) return;
+  std::uint32_t headerStart = 0;
   if (StartsWith(header, kSpannedMarker)) {
-    ReadHeaderAt(state, kSpannedFirstHeader, header);
+    headerStart = kSpannedFirstHeader;
+    ReadHeaderAt(state, headerStart, header);
     state.startFound = true;
     if (!state.ok()) return;
   }
   if (!StartsWith(header, kLocalHeaderSignature)) {
-    std::uint32_t first = 0;
-    if (!FindFirstLocalHeader(state, first)) {
+    if (!FindFirstLocalHeader(state, headerStart)) {
       state.startFound = false;
       return;
     }
-    ReadHeaderAt(state, first, header);
+    ReadHeaderAt(state, headerStart, header);
     state.startFound = true;
     if (!state.ok()) return;
   }
 
-  std::vector<std::uint8_t> name;
+  LazyCentralDirectory directory;
   while (StartsWith(header, kLocalHeaderSignature)) {
-    name.resize(platform::ReadU16(header.data() + kNameLengthOffset));
-    state.ReadBytes(name.data(), static_cast<std::uint16_t>(name.size()));
+    const std::uint16_t nameLength = platform::ReadU16(header.data() + kNameLengthOffset);
+    std::string name(nameLength, '\0');
+    state.ReadBytes(reinterpret_cast<std::uint8_t*>(name.data()), nameLength);
     if (!state.ok()) return;
-    const std::uint32_t compressedSize = platform::ReadU32(header.data() + kCompressedSizeOffset);
-    state.AddMember(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()),
-                    platform::ReadU16(header.data() + kDateOffset),
-                    platform::ReadU16(header.data() + kTimeOffset),
-                    platform::ReadU32(header.data() + kOriginalSizeOffset), compressedSize);
-    state.Advance(compressedSize);
-    state.Advance(platform::ReadU16(header.data() + kExtraLengthOffset));
-    state.ReadBytes(header.data(), kLocalHeaderSize);
+    const std::string extra =
+        ReadText(state, platform::ReadU16(header.data() + kExtraLengthOffset));
+    const std::uint32_t dataStart = state.position();
+
+    const MemberExtent extent = ExtentOf(state, headerStart, header, extra, directory);
+    if (!state.ok()) return;
+    // A directory entry is no member.
+    if (!name.ends_with('/')) {
+      state.AddMember(
+          ListedName(std::move(name), platform::ReadU16(header.data() + kFlagsOffset), extra),
+          platform::ReadU16(header.data() + kDateOffset),
+          platform::ReadU16(header.data() + kTimeOffset), SaturatedSize(extent.originalSize),
+          SaturatedSize(extent.compressedSize));
+    }
+    if (extent.nextHeader) {
+      headerStart = *extent.nextHeader;
+    } else {
+      state.SetPosition(dataStart);
+      state.Advance(SaturatedSize(extent.compressedSize));
+      headerStart = state.position();
+    }
+    ReadHeaderAt(state, headerStart, header);
     if (!state.ok()) return;
   }
 }

@@ -49,11 +49,17 @@ zip -q -A "$out/zip/sfx.zip"
 { head -c 32766 /dev/zero; cat "$out/zip/stored.zip"; } >"$out/zip/straddling_sfx.zip"
 { bytes 'PK\x07\x08'; cat "$out/zip/deflated.zip"; } >"$out/zip/spanned.zip"
 { bytes 'PK\x05\x06'; head -c 18 /dev/zero; } >"$out/zip/empty.zip"
+# Sizes left to data descriptors and to ZIP64 fields, read from the central
+# directory.
+zip -q -X -fz - a.txt sub/b.dat | cat >"$out/zip/zip64_streamed.zip"
+printf 'stdin\n' | zip -q -X "$out/zip/zip64_stdin.zip" -
 
 # ARJ: a plain archive, a multi-volume set, and a main header (host MS-DOS, so
 # that the times are DOS times) with a first extended header, as the reader
 # skips it, before one stored member.
 arj a -y -i -jm "$out/arj/plain.arj" a.txt sub/b.dat c.txt >/dev/null
+# ARJ for Unix: Unix times, and each member's owner in an extended header.
+arj a -y -i -2o "$out/arj/owner.arj" a.txt sub/b.dat >/dev/null
 arj a -y -i -m0 -v10k multi.arj filler.txt >/dev/null
 for volume in multi.*; do cp "$volume" "$out/arj/${volume^^}"; done
 # The CRC-32 of stdin as escapes, taken from the trailer gzip writes.
@@ -65,7 +71,7 @@ arj_header() { # TYPE NAME DATA-FILE EXTENDED-HEADER
   basic+="$(le32 "$size")$(crc32 <"$3")$(le16 0)$(le16 0x20)\\x00\\x00$2\\x00\\x00"
   bytes '\x60\xea' "$(le16 $((30 + ${#2} + 2)))" "$basic" "$(bytes "$basic" | crc32)"
   bytes "$(le16 ${#4})"
-  [[ -z $4 ]] || bytes "$4" "$(printf '%s' "$4" | crc32)"
+  [[ -z $4 ]] || bytes "$4" "$(printf '%s' "$4" | crc32)" "$(le16 0)"
 }
 touch empty
 {

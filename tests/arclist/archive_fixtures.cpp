@@ -295,6 +295,36 @@ std::int64_t LsarMember::UnixTime() const {
   return timegm(&calendar);
 }
 
+namespace {
+constexpr const char* kTestZone = "<+0230>-02:30";
+constexpr std::int64_t kTestZoneOffsetSeconds = 2 * 3600 + 30 * 60;
+}  // namespace
+
+ScopedTestTimeZone::ScopedTestTimeZone() {
+  if (const char* zone = std::getenv("TZ")) previous_ = zone;
+  setenv("TZ", kTestZone, 1);
+  tzset();
+}
+
+ScopedTestTimeZone::~ScopedTestTimeZone() {
+  if (previous_) {
+    setenv("TZ", previous_->c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+}
+
+std::uint32_t ScopedTestTimeZone::LocalDosDateTime(std::int64_t unixSeconds) {
+  // The zone's calendar is UTC's shifted by its fixed offset.
+  const std::time_t shifted = static_cast<std::time_t>(unixSeconds + kTestZoneOffsetSeconds);
+  std::tm t{};
+  gmtime_r(&shifted, &t);
+  const std::uint32_t date = ((t.tm_year + 1900 - 1980) << 9) | ((t.tm_mon + 1) << 5) | t.tm_mday;
+  const std::uint32_t time = (t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2);
+  return (date << 16) | time;
+}
+
 std::string PseudoRandomBytes(std::size_t count, std::uint32_t seed) {
   std::string bytes(count, '\0');
   std::uint32_t state = seed;
@@ -322,14 +352,15 @@ std::string ReplaceAll(std::string bytes, std::string_view from, std::string_vie
 }
 
 std::string WithMainExtendedHeader(const std::string& arj, std::string_view extended) {
-  // id (2) | basic header size (2) | basic header | CRC (4) | extended size (2)
+  // id (2) | basic header size (2) | basic header | CRC (4) | extended
+  // headers, each size (2), bytes and CRC (4) | size 0 (2), which ends them
   const std::size_t basicSize = platform::ReadU16(reinterpret_cast<const std::uint8_t*>(&arj[2]));
   const std::size_t extendedSizeAt = 4 + basicSize + 4;
   std::string size(2, '\0');
   platform::WriteU16(reinterpret_cast<std::uint8_t*>(size.data()),
                      static_cast<std::uint16_t>(extended.size()));
   return arj.substr(0, extendedSizeAt) + size + std::string(extended) + "CRC!" +
-         arj.substr(extendedSizeAt + 2);
+         arj.substr(extendedSizeAt);
 }
 
 ArchiveWorkspace::ArchiveWorkspace() : dir_(home_.DriveC() / "WORK") {

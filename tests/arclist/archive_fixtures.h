@@ -49,6 +49,24 @@ struct LsarMember {
   std::int64_t UnixTime() const;
 };
 
+// The process's time zone for the life of the object: 2 hours 30 minutes
+// east of UTC, without summer time, so that a listing's local times differ
+// from UTC in their hours and their minutes.
+class ScopedTestTimeZone {
+ public:
+  ScopedTestTimeZone();
+  ~ScopedTestTimeZone();
+  ScopedTestTimeZone(const ScopedTestTimeZone&) = delete;
+  ScopedTestTimeZone& operator=(const ScopedTestTimeZone&) = delete;
+
+  // The MS-DOS date and time words (date in the high half) of the local
+  // time in this zone at the given seconds since 1970.
+  static std::uint32_t LocalDosDateTime(std::int64_t unixSeconds);
+
+ private:
+  std::optional<std::string> previous_;
+};
+
 // Deterministic bytes that no compressor shrinks, for archives that must be
 // large.
 std::string PseudoRandomBytes(std::size_t count, std::uint32_t seed);
@@ -58,7 +76,7 @@ std::string ExtractorStub(std::size_t size);
 // The bytes with every occurrence of from (of the same length as to) replaced.
 std::string ReplaceAll(std::string bytes, std::string_view from, std::string_view to);
 // An ARJ archive with a first extended header of these bytes, and its CRC,
-// after the main header.
+// after the main header, ahead of the size 0 that ends the chain.
 std::string WithMainExtendedHeader(const std::string& arj, std::string_view extended);
 
 // An archive work directory on drive C: of a temporary Voldex home, which

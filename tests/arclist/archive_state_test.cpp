@@ -235,9 +235,11 @@ TEST(MemberFileNameTest, DropsTheDirectoryPart) {
       {"dir/", ""},
       {std::string("name.txt\0/more", 14), "name.txt"},
       {std::string("dir/\0name", 9), ""},
-      // Cut at 255 bytes before the directory part goes.
-      {longDirectory + "/name.txt", "name"},
+      // A deep path keeps its file name; only a longer name is cut.
+      {longDirectory + "/name.txt", "name.txt"},
+      {longDirectory + "/" + longDirectory + "/deepfile.txt", "deepfile.txt"},
       {std::string(300, 'n'), std::string(255, 'n')},
+      {longDirectory + "\\" + std::string(300, 'n'), std::string(255, 'n')},
   };
   for (const auto& [stored, listed] : cases) {
     EXPECT_EQ(arclist::MemberFileName(stored), listed) << stored;

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "arclist/archive_state.h"
+#include "platform/bytes/little_endian.h"
 #include "tests/arclist/archive_fixtures.h"
+#include "tests/arclist/legacy_fixtures.h"
 
 namespace voldex::test {
 namespace {
@@ -45,12 +47,50 @@ TEST_F(ArjReaderTest, NamesLoseTheirDirectoryWhicheverTheSeparator) {
   EXPECT_EQ(PaddedNames(Read(edited).members), kSamplePaddedNames);
 }
 
-TEST_F(ArjReaderTest, AUnixArchiveKeepsItsTimestampWordsAsTheyAre) {
+// Regression: ARJ for Unix's seconds since 1970 were listed as DOS words.
+TEST_F(ArjReaderTest, UnixSecondsAreListedAsLocalDosWords) {
   ASSERT_EQ(workspace_.Run("arj a -y UNIX.ARJ a.txt"), 0);
-  const ReaderRun run = Read(workspace_.Read("UNIX.ARJ"));
-  ASSERT_EQ(run.members.size(), 1u);
-  // 2021-03-04 05:06:08 UTC in seconds since 1970, as ARJ for Unix stores it.
-  EXPECT_EQ(run.members[0].DosDateTime(), 1614834368u);
+  const std::string unixArchive = workspace_.Read("UNIX.ARJ");
+  // The member header follows the main header, its CRC and the 0 that ends
+  // its extended headers; the host byte is its 8th, the time its 13th to
+  // 16th.
+  const std::size_t member =
+      4 + platform::ReadU16(reinterpret_cast<const std::uint8_t*>(&unixArchive[2])) + 4 + 2;
+  ASSERT_EQ(unixArchive.substr(member, 2), "\x60\xEA");
+  const std::uint32_t seconds = 1614834368;  // 2021-03-04 05:06:08 UTC
+  const ScopedTestTimeZone zone;
+  const struct {
+    std::uint8_t host;
+    std::uint32_t listed;
+  } cases[] = {
+      {0, seconds},                                        // MS-DOS: the words as stored
+      {2, ScopedTestTimeZone::LocalDosDateTime(seconds)},  // Unix
+      {3, seconds},                                        // Amiga keeps DOS words
+      {8, ScopedTestTimeZone::LocalDosDateTime(seconds)},  // NeXT, as arj reads it
+  };
+  for (const auto& c : cases) {
+    std::string bytes = unixArchive;
+    bytes[member + 7] = static_cast<char>(c.host);
+    const ReaderRun run = Read(bytes);
+    ASSERT_EQ(run.members.size(), 1u) << int(c.host);
+    EXPECT_EQ(run.members[0].DosDateTime(), c.listed) << int(c.host);
+  }
+
+  // Seconds before 1980 (here 1970) list as the first DOS date.
+  std::string early = unixArchive;
+  early.replace(member + 12, 4, std::string(4, '\0'));
+  EXPECT_EQ(Read(early).members.at(0).DosDateTime(), (std::uint32_t{0x21} << 16) | 0);
+}
+
+// Regression: the extended header ARJ for Unix writes with each member's
+// owner ended the walk.
+TEST_F(ArjReaderTest, ReadsPastEveryMembersExtendedHeaders) {
+  ASSERT_EQ(workspace_.Run("arj a -2d -2o -y OWNER.ARJ a.txt b.dat docs/readme.txt"), 0);
+  const std::string owner = workspace_.Read("OWNER.ARJ");
+  ASSERT_NE(owner.find("root"), std::string::npos);
+  const ReaderRun run = Read(owner);
+  EXPECT_EQ(run.scanStatus, kScanOk);
+  EXPECT_EQ(Listed(run), Listed(Read(archive_)));
 }
 
 TEST_F(ArjReaderTest, EveryVolumeOfAMultiVolumeSetIsAnArchiveOfItsOwn) {
@@ -72,12 +112,19 @@ TEST_F(ArjReaderTest, EveryVolumeOfAMultiVolumeSetIsAnArchiveOfItsOwn) {
   EXPECT_EQ(bigTotal, 120000u);
 }
 
-TEST_F(ArjReaderTest, SkipsTheMainHeadersExtendedHeader) {
+// Regression: the size 0 that ends the main header's extended headers was
+// read as the next header, and the archive listed nothing.
+TEST_F(ArjReaderTest, SkipsTheMainHeadersExtendedHeaders) {
   for (const std::string_view extended : {"x", "EXTENDED HEADER OF THE ARCHIVE"}) {
     const ReaderRun run = Read(WithMainExtendedHeader(archive_, extended));
     EXPECT_EQ(run.scanStatus, kScanOk) << extended;
     EXPECT_EQ(PaddedNames(run.members), kSamplePaddedNames) << extended;
   }
+  // A chain of two.
+  const ReaderRun run =
+      Read(WithMainExtendedHeader(WithMainExtendedHeader(archive_, "one"), "two"));
+  EXPECT_EQ(run.scanStatus, kScanOk);
+  EXPECT_EQ(PaddedNames(run.members), kSamplePaddedNames);
 }
 
 TEST_F(ArjReaderTest, AnotherFirstByteIsTheWrongFormat) {

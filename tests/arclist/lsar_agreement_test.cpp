@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text/codepage.h"
 #include "tests/arclist/archive_fixtures.h"
 
 namespace voldex::test {
@@ -11,7 +12,8 @@ namespace {
 enum class StoredTime {
   kZipLocal,  // ZipLocalDate: the DOS date and time words themselves
   kDos,       // the DOS date and time, as a calendar date
-  kUnix,      // ARJ for Unix keeps seconds since 1970 in the same four bytes
+  kUnix,      // seconds since 1970 (ARJ for Unix, LZH level 2), listed in
+              // local time
 };
 
 struct Fixture {
@@ -25,34 +27,71 @@ struct Fixture {
 class LsarAgreementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const std::string_view tool : {"zip", "arj", "lsar"}) {
+    for (const std::string_view tool : {"zip", "arj", "jlha", "bsdtar", "python3", "lsar"}) {
       ASSERT_TRUE(ArchiveWorkspace::HasTool(tool));
     }
     workspace_.WriteSampleFiles();
     workspace_.Write("big.bin", PseudoRandomBytes(120000, 3));
     workspace_.Write("stub.bin", ExtractorStub(7000));
-    const std::string_view commands[] = {
+    const std::string deepDirectory = std::string(200, 'd') + "/" + std::string(200, 'e');
+    std::filesystem::create_directories(workspace_.dir() / deepDirectory);
+    workspace_.Write(deepDirectory + "/deepfile.txt", "deep\n");
+    const std::string commands[] = {
         "zip -q -0 STORED.ZIP a.txt b.dat docs/readme.txt",
         "zip -q -9 DEFLATE.ZIP a.txt b.dat docs/readme.txt",
         "zip -q INNER.ZIP a.txt docs/readme.txt && cat stub.bin INNER.ZIP > SFX.ZIP && "
         "zip -q -A SFX.ZIP",
         "zip -q -s 64k SPAN.ZIP big.bin a.txt && cp SPAN.z01 DISK1.ZIP",
+        // Members whose local headers leave their sizes to a data
+        // descriptor or to a ZIP64 field.
+        "zip -q -fd DESCR.ZIP a.txt b.dat docs/readme.txt",
+        "zip -q - a.txt b.dat docs/readme.txt | cat > PIPE.ZIP",
+        "cat a.txt | zip -q STDIN.ZIP -",
+        "zip -q -P secret CRYPT.ZIP a.txt b.dat docs/readme.txt",
+        "bsdtar --format zip -cf BSDTAR.ZIP a.txt b.dat docs",
+        "zip -q PLAIN.ZIP a.txt b.dat docs/readme.txt",
+        "zip -q -fz Z64.ZIP a.txt b.dat docs/readme.txt",
+        "zip -q -fz - a.txt b.dat docs/readme.txt | cat > Z64PIPE.ZIP",
+        "python3 -c \"" + std::string(kPythonZips) + "\"",
+        "zip -q DEEP.ZIP " + deepDirectory + "/deepfile.txt a.txt",
         "arj a -2d -y DOS.ARJ a.txt b.dat docs/readme.txt",
         "arj a -y UNIX.ARJ a.txt b.dat docs/readme.txt",
+        // ARJ for Unix keeps the owner in an extended header of each member.
+        "arj a -2o -y OWNER.ARJ a.txt b.dat docs/readme.txt",
         "arj a -2d -v50k -y MV.ARJ big.bin a.txt",
+        "arj a -y DEEP.ARJ " + deepDirectory + "/deepfile.txt a.txt",
+        "jlha a0 LEVEL0.LZH a.txt b.dat docs/readme.txt",
+        "jlha a1 LEVEL1.LZH a.txt b.dat docs/readme.txt",
+        "jlha a LEVEL2.LZH a.txt b.dat docs/readme.txt",
     };
-    for (const std::string_view command : commands)
-      ASSERT_EQ(workspace_.Run(command), 0) << command;
+    for (const std::string& command : commands) ASSERT_EQ(workspace_.Run(command), 0) << command;
     workspace_.Write("BACKSL.ZIP", ReplaceAll(workspace_.Read("DEFLATE.ZIP"), "docs/readme.txt",
                                               "docs\\readme.txt"));
     workspace_.Write("EXT.ARJ", WithMainExtendedHeader(workspace_.Read("DOS.ARJ"), "EXTENDED"));
   }
 
+  // Python's zipfile: written to a stream it cannot seek (as Java's jar
+  // writes), with a directory and a UTF-8 name; and with ZIP64 forced.
+  static constexpr std::string_view kPythonZips =
+      "import zipfile\n"
+      "class Stream:\n"
+      "  def __init__(self, f): self.f = f\n"
+      "  def write(self, b): return self.f.write(b)\n"
+      "  def flush(self): pass\n"
+      "with open('PYSTREAM.ZIP', 'wb') as f:\n"
+      "  with zipfile.ZipFile(Stream(f), 'w', zipfile.ZIP_DEFLATED) as z:\n"
+      "    z.write('a.txt'); z.write('docs', 'docs'); z.write('b.dat', 'docs/caf\\u00e9.dat')\n"
+      "with zipfile.ZipFile('PY64.ZIP', 'w') as z:\n"
+      "  with z.open('a.txt', 'w', force_zip64=True) as w: w.write(b'hello world')\n"
+      "  z.write('b.dat')\n";
+
   // The library's listing of the fixture against lsar's, member for member.
   void ExpectAgreement(const Fixture& fixture) {
     SCOPED_TRACE(fixture.archive);
-    const auto lsar = workspace_.Lsar(fixture.lsarArchive);
+    auto lsar = workspace_.Lsar(fixture.lsarArchive);
     ASSERT_TRUE(lsar.has_value()) << "lsar cannot read " << fixture.lsarArchive;
+    // Directories are no members.
+    std::erase_if(*lsar, [](const LsarMember& member) { return member.Has("XADIsDirectory"); });
     std::filesystem::remove(workspace_.dir() / "LIST.ACT");
     const auto records = workspace_.View(fixture.archive);
     ASSERT_FALSE(records.empty());
@@ -68,7 +107,10 @@ class LsarAgreementTest : public ::testing::Test {
       const LsarMember& expected = (*lsar)[i];
       const ListedRecord& listed = members[i];
       SCOPED_TRACE(expected.Text("XADFileName"));
-      EXPECT_EQ(listed.PaddedName(), PaddedMemberName(expected.Text("XADFileName")));
+      // Names are listed without their directory, in the Windows code page.
+      std::string name = platform::Utf8ToCp1252(expected.Text("XADFileName"), '_');
+      name.erase(0, name.find_last_of("/\\") + 1);
+      EXPECT_EQ(listed.PaddedName(), PaddedMemberName(name));
       EXPECT_EQ(listed.originalSize, expected.Number("XADFileSize"));
       EXPECT_EQ(listed.packedSize, expected.Number("XADCompressedSize"));
       switch (fixture.time) {
@@ -79,7 +121,8 @@ class LsarAgreementTest : public ::testing::Test {
           EXPECT_EQ(listed.DosDateTime(), expected.DosDateTime());
           break;
         case StoredTime::kUnix:
-          EXPECT_EQ(listed.DosDateTime(), expected.UnixTime());
+          EXPECT_EQ(listed.DosDateTime(),
+                    ScopedTestTimeZone::LocalDosDateTime(expected.UnixTime()));
           break;
       }
       total += listed.originalSize;
@@ -89,6 +132,9 @@ class LsarAgreementTest : public ::testing::Test {
   }
 
   ArchiveWorkspace workspace_;
+  // Away from UTC, so that times kept as seconds since 1970 must be listed
+  // in local time to agree.
+  ScopedTestTimeZone timeZone_;
 };
 
 TEST_F(LsarAgreementTest, ZipArchives) {
@@ -98,15 +144,55 @@ TEST_F(LsarAgreementTest, ZipArchives) {
       {"BACKSL.ZIP", "BACKSL.ZIP", StoredTime::kZipLocal},
       {"SFX.ZIP", "SFX.ZIP", StoredTime::kZipLocal},
       {"DISK1.ZIP", "SPAN.ZIP", StoredTime::kZipLocal, true},
+      {"DEEP.ZIP", "DEEP.ZIP", StoredTime::kZipLocal},
   };
   for (const Fixture& fixture : fixtures) ExpectAgreement(fixture);
 }
 
+// Regression: a member whose sizes follow its data listed alone with a packed
+// size of 0, and a ZIP64 archive listed nothing.
+TEST_F(LsarAgreementTest, ZipMembersWithSizesAfterTheirDataOrInZip64Fields) {
+  const Fixture fixtures[] = {
+      {"DESCR.ZIP", "DESCR.ZIP", StoredTime::kZipLocal},
+      {"PIPE.ZIP", "PIPE.ZIP", StoredTime::kZipLocal},
+      {"STDIN.ZIP", "STDIN.ZIP", StoredTime::kZipLocal},
+      {"CRYPT.ZIP", "CRYPT.ZIP", StoredTime::kZipLocal},
+      {"BSDTAR.ZIP", "BSDTAR.ZIP", StoredTime::kZipLocal},
+      {"PYSTREAM.ZIP", "PYSTREAM.ZIP", StoredTime::kZipLocal},
+      // lsar gives up on zip's ZIP64 archives after their first member; they
+      // hold what the archive of the same files written the same way holds.
+      {"Z64.ZIP", "PLAIN.ZIP", StoredTime::kZipLocal},
+      {"Z64PIPE.ZIP", "PIPE.ZIP", StoredTime::kZipLocal},
+      {"PY64.ZIP", "PY64.ZIP", StoredTime::kZipLocal},
+  };
+  for (const Fixture& fixture : fixtures) ExpectAgreement(fixture);
+}
+
+// Regression: Unix archives listed their seconds as DOS words, and extended
+// headers (the main header's chain, ARJ for Unix's owner) ended the walk.
 TEST_F(LsarAgreementTest, ArjArchives) {
   const Fixture fixtures[] = {
-      {"DOS.ARJ", "DOS.ARJ", StoredTime::kDos}, {"UNIX.ARJ", "UNIX.ARJ", StoredTime::kUnix},
-      {"EXT.ARJ", "EXT.ARJ", StoredTime::kDos}, {"MV.ARJ", "MV.ARJ", StoredTime::kDos},
-      {"MV.A01", "MV.A01", StoredTime::kDos},   {"MV.A02", "MV.A02", StoredTime::kDos},
+      {"DOS.ARJ", "DOS.ARJ", StoredTime::kDos},
+      {"UNIX.ARJ", "UNIX.ARJ", StoredTime::kUnix},
+      // lsar stops at extended headers, which arj itself reads; these
+      // archives hold what the archive of the same files without them holds.
+      {"OWNER.ARJ", "UNIX.ARJ", StoredTime::kUnix},
+      {"EXT.ARJ", "DOS.ARJ", StoredTime::kDos},
+      {"MV.ARJ", "MV.ARJ", StoredTime::kDos},
+      {"MV.A01", "MV.A01", StoredTime::kDos},
+      {"MV.A02", "MV.A02", StoredTime::kDos},
+      {"DEEP.ARJ", "DEEP.ARJ", StoredTime::kUnix},
+  };
+  for (const Fixture& fixture : fixtures) ExpectAgreement(fixture);
+}
+
+// Regression: level 2 (jlha's default) listed nothing, and level 1 counted
+// its extended headers in the packed size.
+TEST_F(LsarAgreementTest, LzhArchives) {
+  const Fixture fixtures[] = {
+      {"LEVEL0.LZH", "LEVEL0.LZH", StoredTime::kDos},
+      {"LEVEL1.LZH", "LEVEL1.LZH", StoredTime::kDos},
+      {"LEVEL2.LZH", "LEVEL2.LZH", StoredTime::kUnix},
   };
   for (const Fixture& fixture : fixtures) ExpectAgreement(fixture);
 }

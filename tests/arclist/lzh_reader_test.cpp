@@ -38,15 +38,14 @@ TEST_P(JlhaLevels0And1Test, ListsTheMembersAsLsarDoes) {
   ASSERT_EQ(listed.size(), expected.size());
   std::uint32_t headerStart = 0;
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    // Level 1 counts the extended headers between the base header and the
-    // data in the compressed size; level 0 has none.
+    // Level 1 has extended headers between the base header and the data,
+    // counted in its compressed size but not in the packed size listed
+    // (regression: they were); level 0 has none.
     const auto dataStart = static_cast<std::uint32_t>(expected[i].Number("XADDataOffset"));
     const std::uint32_t extendedHeaders =
         dataStart - (headerStart + 2 + static_cast<std::uint8_t>(archive_.at(headerStart)));
     EXPECT_EQ(extendedHeaders == 0, GetParam() == 0);
-    ListedMember want = ListedFromLsar(expected[i]);
-    want.packedSize += extendedHeaders;
-    EXPECT_EQ(listed[i], want);
+    EXPECT_EQ(listed[i], ListedFromLsar(expected[i]));
     headerStart = dataStart + static_cast<std::uint32_t>(expected[i].Number("XADCompressedSize"));
   }
 }
@@ -57,28 +56,36 @@ TEST_P(JlhaLevels0And1Test, CutArchivesListOnlyWhenCutBetweenMembers) {
   ExpectCutsListOnlyAtHeaders(0);
 }
 
-// A level 2 header starts with a 16-bit header size and keeps a Unix time
-// where levels 0 and 1 keep the DOS time and date. Read with the level 0/1
-// layout, the first member's sizes come out right, its date and time are
-// the halves of the Unix time, and the walk lands two bytes past the next
-// header and from there beyond the end of the file: the archive is not
-// listed, although lsar reads it.
-TEST_P(JlhaLevel2Test, HeadersAreWalkedWithTheOldLayoutAndRunPastTheEnd) {
-  ASSERT_EQ(workspace_.Run("jlha a2 ONE.LZH a.txt"), 0);
+// Regression: level 2 headers (jlha's default) were walked with the level
+// 0/1 layout and ran past the end of the file. A level 2 header starts with
+// a 16-bit size of the whole header, keeps seconds since 1970 (listed in
+// local time) and the name in an extended header.
+TEST_P(JlhaLevel2Test, ListsTheMembersAsLsarDoes) {
+  const ScopedTestTimeZone zone;
+  ASSERT_EQ(workspace_.Run("jlha a ONE.LZH a.txt"), 0);
   for (const std::string name : {"T.LZH", "ONE.LZH"}) {
     const std::vector<LsarMember> expected =
         workspace_.Lsar(name).value_or(std::vector<LsarMember>{});
     ASSERT_FALSE(expected.empty()) << name;
-    const ReaderRun run = Read(workspace_.Read(name));
-    EXPECT_EQ(run.scanStatus, kScanEndOfFile) << name;
-    ASSERT_FALSE(run.members.empty()) << name;
-    const ListedMember first = Listed(run)[0];
-    EXPECT_EQ(first.originalSize, expected[0].Number("XADFileSize")) << name;
-    EXPECT_EQ(first.packedSize, expected[0].Number("XADCompressedSize")) << name;
-    EXPECT_EQ((std::uint32_t{first.date} << 16) | first.time,
-              static_cast<std::uint32_t>(expected[0].UnixTime()))
-        << name;
+    const std::string archive = workspace_.Read(name);
+    ASSERT_EQ(archive.at(20), '\x02') << name << " is not level 2";
+    const ReaderRun run = Read(archive);
+    EXPECT_EQ(run.scanStatus, kScanOk) << name;
+    const std::vector<ListedMember> listed = Listed(run);
+    ASSERT_EQ(listed.size(), expected.size()) << name;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ListedMember want = ListedFromLsar(expected[i]);
+      const std::uint32_t local = ScopedTestTimeZone::LocalDosDateTime(expected[i].UnixTime());
+      want.date = static_cast<std::uint16_t>(local >> 16);
+      want.time = static_cast<std::uint16_t>(local);
+      EXPECT_EQ(listed[i], want) << name;
+    }
   }
+}
+
+// Each cut lists the members before it, as at levels 0 and 1.
+TEST_P(JlhaLevel2Test, CutArchivesListOnlyWhenCutBetweenMembers) {
+  ExpectCutsListOnlyAtHeaders(0);
 }
 
 TEST(LzhReaderTest, TwoTwelveCharacterNamesEndAtTheClosingZero) {
