@@ -45,6 +45,12 @@ int OpenHostPath(const std::filesystem::path& host, int flags) {
   return opened;
 }
 
+// A failed open: ENXIO there means a FIFO without a reader or a device
+// without its hardware, neither of them a file to DOS.
+DosError OpenError() {
+  return errno == ENXIO ? kAccessDenied : LastError();
+}
+
 // Only a regular file is a file to DOS: a directory, a FIFO or a device
 // opened by name would block, fail later or never end, so it is refused at
 // once after a look at what was opened, which gives its size too.
@@ -75,7 +81,7 @@ DosError OpenHostFile(std::string_view dosPath, PathUse use, FirstLook look, int
   if (opened < 0) {
     if (const DosError error = ResolveDosPath(dosPath, use, host)) return error;
     opened = OpenHostPath(host, flags);
-    if (opened < 0) return LastError();
+    if (opened < 0) return OpenError();
   }
   return AcceptRegularFile(opened, fd, size);
 }
@@ -137,7 +143,7 @@ DosError DosFile::CreateNew(std::string_view dosPath) {
 
 DosError DosFile::OpenHost(const std::filesystem::path& hostPath, OpenMode mode) {
   const int opened = OpenHostPath(hostPath, AccessFlags(mode));
-  if (opened < 0) return LastError();
+  if (opened < 0) return OpenError();
   int fd = -1;
   const DosError error = AcceptRegularFile(opened, fd, nullptr);
   return Take(error, fd);
