@@ -107,10 +107,16 @@ DosError FileReplacement::Commit(const std::filesystem::path& backup) {
   if (error == kNoError) error = closeError;
   if (error != kNoError) return error;
 
-  struct stat info;
-  const bool oldExists = lstat(replaced_.c_str(), &info) == 0;
+  struct stat old;
+  struct stat kept;
+  const bool oldExists = lstat(replaced_.c_str(), &old) == 0;
+  // A backup name that is the file itself (a file named like its own
+  // backup, or a link left by an interrupted save) already holds the old
+  // version: removing it would lose the file.
+  const bool sameFile = !backup.empty() && lstat(backup.c_str(), &kept) == 0 &&
+                        kept.st_dev == old.st_dev && kept.st_ino == old.st_ino;
   bool movedAway = false;
-  if (!backup.empty() && oldExists) {
+  if (!backup.empty() && oldExists && !sameFile) {
     if (unlink(backup.c_str()) != 0 && errno != ENOENT) return LastError();
     if (link(replaced_.c_str(), backup.c_str()) != 0) {
       if (!LinksUnsupported(errno)) return LastError();

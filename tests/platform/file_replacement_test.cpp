@@ -56,6 +56,18 @@ TEST_F(FileReplacementTest, ANewFileGetsNoBackup) {
   EXPECT_EQ(Names(), std::set<std::string>{"cat"});
 }
 
+TEST_F(FileReplacementTest, ABackupNameThatIsTheFileItselfLosesNothing) {
+  tree_.WriteFile("cat.bck", "old");
+  ASSERT_EQ(Replace(Path("cat.bck"), "new", Path("cat.bck")), dos::kNoError);
+  EXPECT_EQ(Read("cat.bck"), "new");
+
+  std::filesystem::create_hard_link(Path("cat.bck"), Path("link.bck"));
+  ASSERT_EQ(Replace(Path("cat.bck"), "newer", Path("link.bck")), dos::kNoError);
+  EXPECT_EQ(Read("cat.bck"), "newer");
+  EXPECT_EQ(Read("link.bck"), "new");
+  EXPECT_EQ(Names(), (std::set<std::string>{"cat.bck", "link.bck"}));
+}
+
 TEST_F(FileReplacementTest, AnythingShortOfCommitLeavesTheFileAndNoTemporaryFile) {
   tree_.WriteFile("cat", "old");
   {
