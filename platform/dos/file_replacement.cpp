@@ -107,8 +107,8 @@ DosError FileReplacement::Commit(const std::filesystem::path& backup) {
   if (error == kNoError) error = closeError;
   if (error != kNoError) return error;
 
-  struct stat old;
-  struct stat kept;
+  struct stat old {};
+  struct stat kept {};
   const bool oldExists = lstat(replaced_.c_str(), &old) == 0;
   // A backup name that is the file itself (a file named like its own
   // backup, or a link left by an interrupted save) already holds the old
