@@ -55,6 +55,7 @@ int LoadCatalogArgument(const std::vector<std::string>& arguments, std::string_v
     ShowMessage(0, kMsgLoadError, platform::kMbIconStop, std::to_string(error));
     return kExitFailed;
   }
+  ReportIncompleteCatalog(catalog, 0);
   return kExitOk;
 }
 

@@ -6,6 +6,7 @@
 
 #include "catalog/file/catalog_file.h"
 #include "catalog/format/text_format.h"
+#include "catalog/messages/message_numbers.h"
 #include "catalog/volumes/catalog_views.h"
 #include "cli/catalog_loading.h"
 #include "cli/catalog_source.h"
@@ -142,7 +143,8 @@ int RunCatalogCommand(const std::vector<std::string>& arguments, const ProgramSe
       CatalogueDrive(catalog, *drive, OptionsFrom(settings, parsed.id), events, views, 0);
   if (result.outcome != CatalogueOutcome::kInserted) return ReportOutcome(result, parsed, err);
 
-  if (SaveCatalog(catalog, 0, "") != 0) return kExitFailed;
+  // Nobody can save again after the run: the message says what was kept.
+  if (SaveCatalog(catalog, 0, "", kMsgSaveFailedNothingChanged) != 0) return kExitFailed;
   catalog.modified = false;
   const Volume& volume = *result.volume;
   out << "Catalogued " << volume.Id() << " from " << *drive << ": "

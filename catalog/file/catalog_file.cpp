@@ -5,6 +5,7 @@
 #include "catalog/file/catalog_header.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
+#include "platform/dos/dos_path.h"
 #include "platform/shell/message_box.h"
 
 namespace voldex {
@@ -12,13 +13,32 @@ namespace voldex {
 using platform::dos::DosError;
 using platform::dos::kNoError;
 
-bool CreateCatalogFile(std::string_view path, platform::gui::Hwnd owner) {
+namespace {
+
+// The host file of the catalog, found from its DOS path the first time.
+DosError FindHostFile(Catalog& catalog) {
+  if (!catalog.hostPath.empty()) return kNoError;
+  const DosError error = platform::dos::ResolveDosPath(
+      catalog.path, platform::dos::PathUse::kExisting, catalog.hostPath);
+  if (error != kNoError) catalog.hostPath.clear();
+  return error;
+}
+
+}  // namespace
+
+std::uint16_t WriteNewCatalogFile(std::string_view path) {
   platform::dos::DosFile file;
-  DosError error = file.Create(path);
+  DosError error = file.CreateNew(path);
   if (error == kNoError) {
     const RecordBytes header = NewCatalogHeader(TodayDosDate());
     error = file.Write(header.data(), header.size());
   }
+  if (const DosError closeError = file.Close(); error == kNoError) error = closeError;
+  return error;
+}
+
+bool CreateCatalogFile(std::string_view path, platform::gui::Hwnd owner) {
+  const DosError error = WriteNewCatalogFile(path);
   if (error != kNoError) {
     ShowMessage(owner, kMsgCannotOpenCatalog, platform::kMbIconStop, std::to_string(error));
     return false;
@@ -28,7 +48,9 @@ bool CreateCatalogFile(std::string_view path, platform::gui::Hwnd owner) {
 
 std::uint16_t ReopenCatalogFile(Catalog& catalog) {
   catalog.file.Close();
-  DosError error = catalog.file.Open(catalog.path, platform::dos::OpenMode::kRead);
+  DosError error = FindHostFile(catalog);
+  if (error == kNoError)
+    error = catalog.file.OpenHost(catalog.hostPath, platform::dos::OpenMode::kRead);
   if (error == kNoError) error = catalog.file.Size(catalog.fileSize);
   catalog.open = error == kNoError;
   if (!catalog.open) catalog.file.Close();
@@ -38,6 +60,13 @@ std::uint16_t ReopenCatalogFile(Catalog& catalog) {
 void CloseCatalogFile(Catalog& catalog) {
   catalog.file.Close();
   catalog.open = false;
+}
+
+void ReportIncompleteCatalog(const Catalog& catalog, platform::gui::Hwnd owner) {
+  if (!catalog.incomplete) return;
+  std::string named = catalog.fileName;
+  if (!catalog.incompleteVolume.empty()) named += " (volume " + catalog.incompleteVolume + ")";
+  ShowMessage(owner, kMsgIncompleteCatalog, platform::kMbIconExclamation, named);
 }
 
 void MarkCatalogModified(Catalog& catalog) {

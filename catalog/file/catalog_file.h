@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "catalog/messages/message_numbers.h"
 #include "catalog/model/catalog.h"
 #include "platform/gui/gui_types.h"
 
@@ -15,27 +16,41 @@ inline constexpr std::uint16_t kUnknownRecordKind = 102;
 // The file holds more volumes than a catalog can.
 inline constexpr std::uint16_t kTooManyVolumes = 103;
 
-// Creates (or truncates) a catalog file holding only a new header. Shows
-// message 1036 with the DOS error and answers false when that fails.
+// Creates a catalog file holding only a new header; the DOS error, or
+// kFileExists for a file already there, which is left untouched.
+std::uint16_t WriteNewCatalogFile(std::string_view path);
+// WriteNewCatalogFile, showing message 1036 with the DOS error and answering
+// false when that fails.
 bool CreateCatalogFile(std::string_view path, platform::gui::Hwnd owner = 0);
 
 // Receives the meter value (0, then steps of 5) while a catalog loads; the
 // caller moves the meter and lets pending messages run.
 using LoadMeter = std::function<void(int meterValue)>;
 
-// Fills the catalog from the file at catalog.path: 0 on success, a DOS error
-// number, kUnknownRecordKind for a record that does not belong where it
-// stands, or kTooManyVolumes. A catalog just loaded counts as unmodified;
-// after a failure nothing loaded is kept.
+// Fills the catalog from the file at catalog.path, whose host file becomes
+// catalog.hostPath: 0 on success, a DOS error number, kUnknownRecordKind for
+// a record that does not belong where it stands, or kTooManyVolumes. A
+// catalog just loaded counts as unmodified; one whose file ended short of
+// its records loads what is there and counts as incomplete. After a failure
+// nothing loaded is kept.
 std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter = {});
 
-// Writes the catalog to target, or, with an empty target, to its own file
-// after renaming that to ".BCK". Shows message 1032 when writing fails.
-// Reopens the catalog's own file either way; answers the save's DOS error.
-std::uint16_t SaveCatalog(Catalog& catalog, platform::gui::Hwnd owner, std::string_view target);
+// Tells the user, with message 1040, that the catalog just loaded is
+// incomplete; nothing when it is whole.
+void ReportIncompleteCatalog(const Catalog& catalog, platform::gui::Hwnd owner);
 
-// Opens the file at catalog.path for reading: sets the open flag and the
-// file size, or clears the open flag and answers the DOS error.
+// Writes the catalog to the DOS path target, or, with an empty target, to
+// its own host file, whose previous version becomes the ".BCK" beside it
+// (kept as it is for an incomplete catalog). Either file is written beside
+// under a temporary name and moved into place only once complete, so a
+// failure leaves it as it was. Shows failureMessage when the save fails.
+// Reopens the catalog's own file either way; answers the save's DOS error.
+std::uint16_t SaveCatalog(Catalog& catalog, platform::gui::Hwnd owner, std::string_view target,
+                          int failureMessage = kMsgSaveFailed);
+
+// Opens catalog.hostPath (found from catalog.path when empty) for reading:
+// sets the open flag and the file size, or clears the open flag and answers
+// the DOS error.
 std::uint16_t ReopenCatalogFile(Catalog& catalog);
 void CloseCatalogFile(Catalog& catalog);
 

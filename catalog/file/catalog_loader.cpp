@@ -66,10 +66,30 @@ class CatalogBuilder {
     }
   }
 
+  // Notes the current volume when it got fewer records than its "V" record
+  // counts. A count saturated in the file only ever understates.
+  void CheckCurrentVolumeComplete() {
+    if (current_ == nullptr || catalog_.incomplete) return;
+    if (static_cast<std::size_t>(current_->FileCount()) < countedFiles_ ||
+        static_cast<std::size_t>(current_->DirectoryCount()) < countedDirectories_) {
+      MarkIncomplete();
+    }
+  }
+
+  // The file ended inside a record, or short of what the volume counts.
+  void MarkIncomplete() {
+    if (catalog_.incomplete) return;
+    catalog_.incomplete = true;
+    if (current_ != nullptr) catalog_.incompleteVolume = current_->Id();
+  }
+
  private:
   std::uint16_t AddVolume(const std::uint8_t* bytes) {
+    CheckCurrentVolumeComplete();
     auto volume = std::make_unique<Volume>();
     std::memcpy(volume->record.data(), bytes, kRecordSize);
+    countedFiles_ = ClampedCount(volume->record, volume_field::kFileCount);
+    countedDirectories_ = ClampedCount(volume->record, volume_field::kDirectoryCount);
     volume->UseArena(arena_);
     // The stored counts are a good guess of what follows (a saturated count
     // only costs a second chunk).
@@ -139,6 +159,8 @@ class CatalogBuilder {
   }
 
   Catalog& catalog_;
+  std::size_t countedFiles_ = 0;
+  std::size_t countedDirectories_ = 0;
   std::shared_ptr<RecordArena> arena_;
   std::size_t reservableBytes_;
   Volume* current_ = nullptr;
@@ -158,9 +180,13 @@ int PercentRead(std::int64_t position, std::int64_t size) {
 std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter) {
   FreeCatalog(catalog);
   catalog.totals = {};
+  catalog.incomplete = false;
+  catalog.incompleteVolume.clear();
   if (meter) meter(0);
   int nextMeterStep = kMeterStep;
 
+  // The host file is found again from the DOS path of the catalog to load.
+  catalog.hostPath.clear();
   if (const std::uint16_t error = ReopenCatalogFile(catalog); error != 0) return error;
 
   RecordReader reader(catalog.file, catalog.fileSize);
@@ -178,6 +204,8 @@ std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter) {
   }
 
   if (error == kCatalogEnd) {
+    if (reader.cutShort()) builder.MarkIncomplete();
+    builder.CheckCurrentVolumeComplete();
     RecomputeTotals(catalog);
     catalog.modified = false;
     return 0;

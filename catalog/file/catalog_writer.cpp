@@ -1,10 +1,15 @@
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "catalog/file/catalog_file.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/file_replacement.h"
 #include "platform/shell/message_box.h"
 
 namespace voldex {
@@ -72,9 +77,7 @@ DosError AddVolumeRecords(RecordBuffer& buffer, const Volume& volume) {
   return buffer.error();
 }
 
-DosError WriteCatalogFile(const Catalog& catalog, const std::string& target) {
-  platform::dos::DosFile file;
-  if (const DosError error = file.Create(target); error != kNoError) return error;
+DosError WriteRecords(const Catalog& catalog, platform::dos::DosFile& file) {
   RecordBuffer buffer(file);
   buffer.Add(catalog.header.data(), kRecordSize);
   for (const auto& volume : catalog.volumes) {
@@ -85,31 +88,69 @@ DosError WriteCatalogFile(const Catalog& catalog, const std::string& target) {
   return buffer.error();
 }
 
-// The catalog path with its extension replaced by ".BCK".
-std::string BackupPath(const std::string& catalogPath) {
-  const std::size_t nameStart = catalogPath.find_last_of("\\/:") + 1;
-  const std::size_t dot = catalogPath.rfind('.');
-  const std::size_t end = (dot == std::string::npos || dot < nameStart) ? catalogPath.size() : dot;
-  return catalogPath.substr(0, end) + ".BCK";
+bool HasLowerCase(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+bool HasUpperCase(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-void MoveCatalogToBackup(const std::string& catalogPath) {
-  const std::string backup = BackupPath(catalogPath);
-  if (platform::dos::FileExists(backup) && platform::dos::DeleteFile(backup) != kNoError) return;
-  platform::dos::RenameFile(catalogPath, backup);
+// The host file's name with its extension replaced by ".BCK", in lower case
+// for an extension (or, without one, a name) written in lower case.
+std::filesystem::path BackupPath(const std::filesystem::path& hostFile) {
+  const std::string name = hostFile.filename().string();
+  const std::size_t dot = name.rfind('.');
+  const std::string_view stem = std::string_view(name).substr(0, dot);
+  const std::string_view style =
+      dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
+  const bool lowerCase = HasLowerCase(style) && !HasUpperCase(style);
+  return hostFile.parent_path() / (std::string(stem) + (lowerCase ? ".bck" : ".BCK"));
+}
+
+// Writes the catalog as the new version of the host file; with withBackup
+// the old version becomes its backup.
+DosError ReplaceCatalogFile(const Catalog& catalog, const std::filesystem::path& hostFile,
+                            bool withBackup) {
+  platform::dos::FileReplacement replacement;
+  if (const DosError error = replacement.Begin(hostFile)) return error;
+  if (const DosError error = WriteRecords(catalog, replacement.file())) return error;
+  return replacement.Commit(withBackup ? BackupPath(replacement.replaced())
+                                       : std::filesystem::path());
+}
+
+// The catalog's own file; a catalog never loaded is saved where its DOS
+// path leads.
+DosError SaveOwnFile(Catalog& catalog) {
+  if (catalog.hostPath.empty()) {
+    std::filesystem::path host;
+    const DosError error =
+        platform::dos::ResolveDosPath(catalog.path, platform::dos::PathUse::kMayBeCreated, host);
+    if (error != kNoError) return error;
+    catalog.hostPath = host;
+  }
+  // The backup of an incomplete catalog is the last whole version.
+  return ReplaceCatalogFile(catalog, catalog.hostPath, !catalog.incomplete);
+}
+
+// A copy under another DOS path: an existing file of that name (in any
+// letter case) is replaced, a new one keeps the spelling given.
+DosError SaveCopy(const Catalog& catalog, std::string_view target) {
+  std::filesystem::path host;
+  const DosError error =
+      platform::dos::ResolveDosPath(target, platform::dos::PathUse::kMayBeCreated, host);
+  if (error != kNoError) return error;
+  return ReplaceCatalogFile(catalog, host, false);
 }
 
 }  // namespace
 
-std::uint16_t SaveCatalog(Catalog& catalog, platform::gui::Hwnd owner, std::string_view target) {
+std::uint16_t SaveCatalog(Catalog& catalog, platform::gui::Hwnd owner, std::string_view target,
+                          int failureMessage) {
   CloseCatalogFile(catalog);
-  std::string targetPath(target);
-  if (targetPath.empty()) {
-    MoveCatalogToBackup(catalog.path);
-    targetPath = catalog.path;
+  const DosError error = target.empty() ? SaveOwnFile(catalog) : SaveCopy(catalog, target);
+  if (error != kNoError) {
+    ShowMessage(owner, failureMessage, platform::kMbIconStop, catalog.fileName);
   }
-  const DosError error = WriteCatalogFile(catalog, targetPath);
-  if (error != kNoError) ShowMessage(owner, kMsgSaveFailed, platform::kMbIconStop);
   ReopenCatalogFile(catalog);
   return error;
 }

@@ -41,8 +41,10 @@ std::uint8_t RecordReader::Next() {
   std::uint8_t kind = at[0];
   std::size_t length = kRecordSize;
   if (kind == kShortFileKind) length = kShortFileRecordSize;
-  // A last record cut short ends the catalog like the end of the file.
+  // A last record cut short ends the catalog like the end of the file, and
+  // is remembered so that the loss can be told.
   if (position_ + length > valid_) {
+    cutShort_ = true;
     error_ = kCatalogEnd;
     return 0;
   }

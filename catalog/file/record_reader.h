@@ -25,6 +25,8 @@ class RecordReader {
   // comes expanded into an "F" record with an empty description.
   const std::uint8_t* record() const { return record_; }
   std::uint16_t error() const { return error_; }
+  // True once the end came inside a record: the file was cut short.
+  bool cutShort() const { return cutShort_; }
   // Offset in the file of the next record.
   std::int64_t filePosition() const { return filePosition_; }
 
@@ -38,6 +40,7 @@ class RecordReader {
   std::size_t position_ = kWindowSize;  // beyond the window: the first call reads
   std::int64_t filePosition_ = 0;
   bool endOfFile_ = false;
+  bool cutShort_ = false;
   std::uint16_t error_ = 0;
   RecordBytes expanded_{};
   const std::uint8_t* record_ = nullptr;

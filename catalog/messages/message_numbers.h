@@ -22,6 +22,8 @@ enum MessageNumber : int {
   kMsgSaveBeforeOpen = 1034,
   kMsgCannotOpenCatalog = 1036,
   kMsgCatalogFull = 1038,
+  kMsgIncompleteCatalog = 1040,
+  kMsgSaveFailedNothingChanged = 1042,
   kMsgArchiveKindUnknown = 1100,
   kMsgArchivesNotCatalogued = 1102,
   kMsgClipboardFull = 1104,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,8 +74,16 @@ class Catalog {
   bool open = false;
   bool modified = false;
   bool groupOnly = false;  // set only while a group is saved
-  std::string path;        // DOS path of the catalog file
+  std::string path;        // DOS path of the catalog file, as shown
   std::string fileName;    // the part after the last backslash
+  // The host file found when the catalog was loaded: saves replace exactly
+  // that file, whatever spelling or alias the DOS path uses.
+  std::filesystem::path hostPath;
+  // The file ended before all records its volumes count (a save cut short
+  // by a full disk leaves that): its backup is older and whole, so saves
+  // keep it instead of replacing it with the damaged file.
+  bool incomplete = false;
+  std::string incompleteVolume;  // ID of the first volume missing records
   std::int64_t fileSize = 0;
   platform::dos::DosFile file;  // kept open for reading between operations
 };

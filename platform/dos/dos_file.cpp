@@ -35,17 +35,42 @@ int SeekWhence(SeekOrigin origin) {
   return kSeekWhence[static_cast<int>(origin)];
 }
 
+// Non-blocking, so that a FIFO without a writer cannot hold the open up
+// before it is refused below; regular files ignore the flag.
 int OpenHostPath(const std::filesystem::path& host, int flags) {
   int opened;
   do {
-    opened = open(host.c_str(), flags | O_CLOEXEC, 0666);
+    opened = open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (opened < 0 && errno == EINTR);
   return opened;
 }
 
-// Opens the host file behind a DOS path. A directory is no file to DOS: the
-// host refuses to open one for writing, and one opened for reading is
-// refused after a look at what was opened, which gives its size too.
+// A failed open: ENXIO there means a FIFO without a reader or a device
+// without its hardware, neither of them a file to DOS.
+DosError OpenError() {
+  return errno == ENXIO ? kAccessDenied : LastError();
+}
+
+// Only a regular file is a file to DOS: a directory, a FIFO or a device
+// opened by name would block, fail later or never end, so it is refused at
+// once after a look at what was opened, which gives its size too.
+DosError AcceptRegularFile(int opened, int& fd, std::int64_t* size) {
+  struct stat info;
+  if (fstat(opened, &info) != 0) {
+    const DosError error = LastError();
+    close(opened);
+    return error;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    close(opened);
+    return kAccessDenied;
+  }
+  if (size != nullptr) *size = info.st_size;
+  fd = opened;
+  return kNoError;
+}
+
+// Opens the host file behind a DOS path.
 DosError OpenHostFile(std::string_view dosPath, PathUse use, FirstLook look, int flags, int& fd,
                       std::int64_t* size = nullptr) {
   std::filesystem::path host;
@@ -56,23 +81,9 @@ DosError OpenHostFile(std::string_view dosPath, PathUse use, FirstLook look, int
   if (opened < 0) {
     if (const DosError error = ResolveDosPath(dosPath, use, host)) return error;
     opened = OpenHostPath(host, flags);
-    if (opened < 0) return LastError();
+    if (opened < 0) return OpenError();
   }
-  if ((flags & O_ACCMODE) == O_RDONLY) {
-    struct stat info;
-    if (fstat(opened, &info) != 0) {
-      const DosError error = LastError();
-      close(opened);
-      return error;
-    }
-    if (S_ISDIR(info.st_mode)) {
-      close(opened);
-      return kAccessDenied;
-    }
-    if (size != nullptr) *size = info.st_size;
-  }
-  fd = opened;
-  return kNoError;
+  return AcceptRegularFile(opened, fd, size);
 }
 
 }  // namespace
@@ -121,6 +132,30 @@ DosError DosFile::Create(std::string_view dosPath) {
   const DosError error = OpenHostFile(dosPath, PathUse::kMayBeCreated, FirstLook::kDirectories,
                                       O_RDWR | O_CREAT | O_TRUNC, fd);
   return Take(error, fd);
+}
+
+DosError DosFile::CreateNew(std::string_view dosPath) {
+  int fd = -1;
+  const DosError error = OpenHostFile(dosPath, PathUse::kMayBeCreated, FirstLook::kDirectories,
+                                      O_RDWR | O_CREAT | O_EXCL, fd);
+  return Take(error, fd);
+}
+
+DosError DosFile::OpenHost(const std::filesystem::path& hostPath, OpenMode mode) {
+  const int opened = OpenHostPath(hostPath, AccessFlags(mode));
+  if (opened < 0) return OpenError();
+  int fd = -1;
+  const DosError error = AcceptRegularFile(opened, fd, nullptr);
+  return Take(error, fd);
+}
+
+DosError DosFile::Adopt(int hostHandle) {
+  return Take(kNoError, hostHandle);
+}
+
+DosError DosFile::Sync() {
+  if (fd_ < 0) return kInvalidHandle;
+  return fsync(fd_) == 0 ? kNoError : LastError();
 }
 
 DosError DosFile::Read(void* buffer, std::size_t count, std::size_t& bytesRead) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/dos/dos_error.h"
@@ -22,7 +23,9 @@ enum class FirstLook {
 };
 
 // A DOS file handle over a host file. Every operation answers a DOS error
-// number; nothing throws. Closing happens on destruction too.
+// number; nothing throws. Closing happens on destruction too. Only a regular
+// file opens: anything else (a directory, a FIFO, a device) is access denied
+// at once.
 class DosFile {
  public:
   DosFile() = default;
@@ -38,6 +41,14 @@ class DosFile {
   DosError OpenToRead(std::string_view dosPath, std::int64_t& size);
   // Creates a file, or truncates an existing one, open for reading and writing.
   DosError Create(std::string_view dosPath);
+  // Creates a file that does not exist yet; an existing one is kFileExists
+  // and stays as it is.
+  DosError CreateNew(std::string_view dosPath);
+  // Opens an existing file by its host path, as found when it was first
+  // opened by its DOS path.
+  DosError OpenHost(const std::filesystem::path& hostPath, OpenMode mode);
+  // Takes over a host file handle opened elsewhere in this layer.
+  DosError Adopt(int hostHandle);
 
   // Reads up to count bytes; bytesRead is less than count only at the end.
   DosError Read(void* buffer, std::size_t count, std::size_t& bytesRead);
@@ -47,6 +58,8 @@ class DosFile {
   // nothing.
   DosError Seek(std::int64_t offset, SeekOrigin origin, std::int64_t* newPosition = nullptr);
   DosError Size(std::int64_t& size) const;
+  // Waits until what was written is on the disk.
+  DosError Sync();
   // Answers the error of the last deferred write, if the host reports one.
   DosError Close();
   bool IsOpen() const { return fd_ >= 0; }

@@ -1,19 +1,14 @@
 #include "platform/profile/private_profile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
+#include "platform/dos/dos_file.h"
 #include "platform/dos/dos_path.h"
+#include "platform/dos/file_replacement.h"
 
 namespace platform::profile {
 namespace {
@@ -135,10 +130,20 @@ std::string DosPathOf(std::string_view fileName) {
   return WindowsDirectory() + "\\" + std::string(fileName);
 }
 
+// Through the DOS file layer, which refuses a FIFO or a device at once
+// instead of waiting on it.
 std::optional<std::string> ReadHostFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  dos::DosFile file;
+  std::int64_t size = 0;
+  if (file.OpenHost(path, dos::OpenMode::kRead) != dos::kNoError ||
+      file.Size(size) != dos::kNoError) {
+    return std::nullopt;
+  }
+  std::string content(static_cast<std::size_t>(size), '\0');
+  std::size_t bytesRead = 0;
+  if (file.Read(content.data(), content.size(), bytesRead) != dos::kNoError) return std::nullopt;
+  content.resize(bytesRead);
+  return content;
 }
 
 // The lines of a profile file; empty when the file cannot be read.
@@ -254,29 +259,12 @@ std::string WithKeySet(std::string_view content, std::string_view section, std::
   return JoinLines(lines);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// Writes the new contents to a temporary file beside the target and renames
-// it over the target: readers see the old file or the new one, never half.
+// Readers see the old file or the new one, never half.
 bool ReplaceHostFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::string temporary =
-      (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  struct stat existing {};
-  const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
-  const bool written = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
+  dos::FileReplacement replacement;
+  return replacement.Begin(path) == dos::kNoError &&
+         replacement.file().Write(bytes.data(), bytes.size()) == dos::kNoError &&
+         replacement.Commit() == dos::kNoError;
 }
 
 }  // namespace

@@ -54,8 +54,16 @@ constexpr std::array kMessageStrings = std::to_array<StringEntry>({
     {1035, "Modifications not saved"},
     {1036, "Voldex cannot open this catalog ; I/O error % returned by DOS  "},
     {1037, "Unable to open catalog"},
-    {1038, "Catalog % holds more than 1000 volumes ; a catalog can hold 1000 volumes at most."},
+    {1038, "Catalog % holds 1000 volumes ; a catalog can hold 1000 volumes at most."},
     {1039, "Catalog full"},
+    {1040,
+     "Catalog % is incomplete : its file ends before all of its records. Saving it keeps the "
+     "backup (.BCK) as it is."},
+    {1041, "Catalog incomplete"},
+    {1042,
+     "A disk-error occured while saving catalog % ! The catalog file was left as it was "
+     "before this run ; nothing was saved."},
+    {1043, "Unable to save catalog"},
     {1100, "Voldex can only show the contents of ARJ, ZIP, LZH, ZOO, PAK and ARC archives"},
     {1101, "Archive-contents not available"},
     {1102, "The contents of archive-files on volume % have not been cataloged"},

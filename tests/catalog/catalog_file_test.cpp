@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +12,9 @@
 #include "catalog/file/catalog_header.h"
 #include "catalog/volumes/volume_table.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/dos_path.h"
 #include "tests/support/catalog_builder.h"
+#include "tests/support/file_size_limit.h"
 
 namespace voldex {
 namespace {
@@ -107,8 +108,6 @@ class CatalogSaveTest : public test::CatalogFileTest {
 };
 
 TEST_F(CatalogSaveTest, NewCatalogFileIsOneHeaderOfTodayAndLoadsEmpty) {
-  test::WriteHostFile(HostPath("NEW.CAT"), std::string(500, 'x'));
-
   ASSERT_TRUE(CreateCatalogFile("C:\\NEW.CAT"));
 
   const std::string bytes = test::ReadHostFile(HostPath("NEW.CAT"));
@@ -125,6 +124,32 @@ TEST_F(CatalogSaveTest, NewCatalogFileIsOneHeaderOfTodayAndLoadsEmpty) {
   EXPECT_TRUE(catalog_.open);
   EXPECT_EQ(catalog_.fileSize, 75);
   EXPECT_TRUE(boxes_.shown().empty());
+}
+
+TEST_F(CatalogSaveTest, ANewCatalogNeverTakesThePlaceOfAFileAlreadyThere) {
+  test::WriteHostFile(HostPath("NEW.CAT"), std::string(500, 'x'));
+  std::filesystem::create_directory(HostPath("DIR.CAT"));
+
+  EXPECT_EQ(WriteNewCatalogFile("C:\\NEW.CAT"), platform::dos::kFileExists);
+  EXPECT_EQ(WriteNewCatalogFile("C:\\new.cat"), platform::dos::kFileExists);
+  EXPECT_EQ(WriteNewCatalogFile("C:\\DIR.CAT"), platform::dos::kFileExists);
+  EXPECT_FALSE(CreateCatalogFile("C:\\NEW.CAT", kOwner));
+
+  EXPECT_EQ(test::ReadHostFile(HostPath("NEW.CAT")), std::string(500, 'x'));
+  EXPECT_TRUE(std::filesystem::is_directory(HostPath("DIR.CAT")));
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text,
+            "Voldex cannot open this catalog ; I/O error 80 returned by DOS  ");
+}
+
+TEST_F(CatalogSaveTest, ACatalogThatIsNoRegularFileIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo(HostPath("TEST.CAT").c_str(), 0600), 0);
+
+  const CatalogFileCheck check = CheckCatalogFile("C:\\TEST.CAT");
+  EXPECT_EQ(check.kind, CatalogFileKind::kCannotOpen);
+  EXPECT_EQ(check.dosError, platform::dos::kAccessDenied);
+  EXPECT_EQ(LoadCatalog(catalog_), platform::dos::kAccessDenied);
+  EXPECT_FALSE(catalog_.open);
 }
 
 TEST_F(CatalogSaveTest, CatalogFileThatCannotBeCreatedShowsTheDosError) {
@@ -361,41 +386,44 @@ TEST_F(CatalogSaveTest, TargetThatCannotBeCreatedShowsTheSaveMessage) {
   EXPECT_EQ(CatalogBytes(), original_);
 }
 
-// Makes writes beyond a file size fail with EFBIG, as a full disk would,
-// while it lives.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    savedHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, savedHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t savedHandler_ = SIG_DFL;
-};
-
-TEST_F(CatalogSaveTest, FailedWriteShowsTheMessageAndLeavesTheBackupWhole) {
+// A volume of 400 files with descriptions: about 30 KB.
+std::string BigCatalog() {
   RawCatalog raw;
   raw.S().V({.id = "BIG", .fileCount = 400}).W("").P("[root]", 0);
   for (int i = 0; i < 400; ++i) {
     raw.F({"FILE" + std::to_string(1000 + i), 0, i, "a description that makes it 75 bytes"});
   }
-  ASSERT_GT(raw.size(), 3u * 8192);
-  PutCatalog(raw.bytes());
+  return raw.bytes();
+}
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+// The names in drive C's root, to see that no temporary file stays behind.
+std::set<std::string> NamesIn(const std::filesystem::path& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+TEST_F(CatalogSaveTest, FailedWriteLeavesTheCatalogWholeTheBackupAsItWasAndNoTemporaryFile) {
+  const std::string big = BigCatalog();
+  ASSERT_GT(big.size(), 3u * 8192);
+  PutCatalog(big);
+  test::WriteHostFile(HostPath("TEST.BCK"), RawCatalog().S().bytes());
   ASSERT_EQ(LoadCatalog(catalog_), 0);
   MarkCatalogModified(catalog_);
+  const std::set<std::string> namesBefore = NamesIn(HostPath(""));
 
   std::uint16_t error = 0;
   {
-    FileSizeLimit limit(8192);
+    test::FileSizeLimit limit(8192);
     error = SaveCatalog(catalog_, kOwner, "");
   }
 
@@ -406,14 +434,101 @@ TEST_F(CatalogSaveTest, FailedWriteShowsTheMessageAndLeavesTheBackupWhole) {
   EXPECT_EQ(boxes_.shown()[0].flags, 16u);
   EXPECT_EQ(boxes_.shown()[0].owner, kOwner);
   EXPECT_TRUE(catalog_.modified);
-  EXPECT_EQ(BackupBytes(), raw.bytes());
-  EXPECT_LE(CatalogBytes().size(), 8192u);
+  EXPECT_EQ(CatalogBytes(), big);
+  EXPECT_EQ(BackupBytes(), RawCatalog().S().bytes());
+  EXPECT_EQ(NamesIn(HostPath("")), namesBefore);
+  EXPECT_TRUE(catalog_.open);
+  EXPECT_EQ(catalog_.fileSize, static_cast<std::int64_t>(big.size()));
+}
 
-  Catalog backup;
-  backup.path = "C:\\TEST.BCK";
-  ASSERT_EQ(LoadCatalog(backup), 0);
-  ASSERT_EQ(backup.volumes.size(), 1u);
-  EXPECT_EQ(backup.volumes[0]->FileCount(), 400);
+TEST_F(CatalogSaveTest, FailedSaveAsLeavesAnExistingTargetWhole) {
+  PutCatalog(BigCatalog());
+  ASSERT_EQ(LoadCatalog(catalog_), 0);
+  const std::string oldCopy = ThreeVolumeCatalog();
+  test::WriteHostFile(HostPath("COPY.CAT"), oldCopy);
+  const std::set<std::string> namesBefore = NamesIn(HostPath(""));
+
+  std::uint16_t error = 0;
+  {
+    test::FileSizeLimit limit(8192);
+    error = SaveCatalog(catalog_, kOwner, "C:\\COPY.CAT");
+  }
+
+  EXPECT_EQ(error, platform::dos::kDiskFull);
+  EXPECT_EQ(test::ReadHostFile(HostPath("COPY.CAT")), oldCopy);
+  EXPECT_EQ(NamesIn(HostPath("")), namesBefore);
+}
+
+TEST_F(CatalogSaveTest, BackupThatCannotBeRemovedFailsTheSaveAndLeavesTheCatalogAsItWas) {
+  LoadThreeVolumes();
+  Insert(MakeVolume("DELTA", 1, 1));
+  std::filesystem::create_directories(HostPath("TEST.BCK/IN USE"));
+  const std::set<std::string> namesBefore = NamesIn(HostPath(""));
+
+  EXPECT_EQ(SaveCatalog(catalog_, kOwner, ""), platform::dos::kAccessDenied);
+
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text, kSaveFailedText);
+  EXPECT_EQ(CatalogBytes(), original_);
+  EXPECT_TRUE(std::filesystem::is_directory(HostPath("TEST.BCK/IN USE")));
+  EXPECT_EQ(NamesIn(HostPath("")), namesBefore);
+}
+
+// The host names a save keeps: the catalog's own, and its backup's in the
+// letter case of the catalog's extension.
+TEST_F(CatalogSaveTest, SaveKeepsTheHostNameOfTheCatalogAndSpellsItsBackupAlike) {
+  struct Case {
+    const char* catalogName;
+    const char* backupName;
+  };
+  const std::vector<Case> cases = {
+      {"mycat.cat", "mycat.bck"}, {"photo archive.cat", "photo archive.bck"},
+      {"Mixed.Cat", "Mixed.BCK"}, {"UPPER.CAT", "UPPER.BCK"},
+      {"notes", "notes.bck"},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.catalogName);
+    const std::filesystem::path directory = HostPath("DIR" + std::to_string(++number));
+    std::filesystem::create_directory(directory);
+    const std::filesystem::path hostFile = directory / c.catalogName;
+    test::WriteHostFile(hostFile, ThreeVolumeCatalog());
+    // The DOS path as the command line finds it (an alias for a long name),
+    // upper-cased as the program shows it.
+    const std::optional<std::string> dosPath = platform::dos::HostToDosPath(hostFile);
+    ASSERT_TRUE(dosPath);
+    Catalog catalog;
+    catalog.path = UpperCase(*dosPath);
+    ASSERT_EQ(LoadCatalog(catalog), 0);
+    std::unique_ptr<Volume> volume = MakeVolume("DELTA", 1, 1);
+    ASSERT_GT(InsertVolume(catalog, volume), 0);
+
+    ASSERT_EQ(SaveCatalog(catalog, kOwner, ""), 0);
+    ASSERT_EQ(SaveCatalog(catalog, kOwner, ""), 0);
+
+    EXPECT_EQ(NamesIn(directory), (std::set<std::string>{c.catalogName, c.backupName}));
+    EXPECT_EQ(test::ReadHostFile(directory / c.backupName), test::ReadHostFile(hostFile));
+    EXPECT_EQ(test::ReadHostFile(hostFile).size(), ThreeVolumeCatalog().size() + 3 * 75);
+    EXPECT_TRUE(catalog.open);
+    CloseCatalogFile(catalog);
+  }
+}
+
+TEST_F(CatalogSaveTest, ACatalogThatIsASymbolicLinkStaysALinkToItsSavedTarget) {
+  std::filesystem::create_directory(HostPath("STORE"));
+  test::WriteHostFile(HostPath("STORE/REAL.CAT"), ThreeVolumeCatalog());
+  std::filesystem::create_symlink("STORE/REAL.CAT", HostPath("TEST.CAT"));
+  ASSERT_EQ(LoadCatalog(catalog_), 0);
+  Insert(MakeVolume("DELTA", 1, 1));
+
+  ASSERT_EQ(SaveCatalog(catalog_, kOwner, ""), 0);
+
+  EXPECT_TRUE(std::filesystem::is_symlink(HostPath("TEST.CAT")));
+  EXPECT_EQ(std::filesystem::read_symlink(HostPath("TEST.CAT")), "STORE/REAL.CAT");
+  EXPECT_EQ(test::ReadHostFile(HostPath("STORE/REAL.CAT")).size(),
+            ThreeVolumeCatalog().size() + 3 * 75);
+  EXPECT_EQ(test::ReadHostFile(HostPath("STORE/REAL.BCK")), ThreeVolumeCatalog());
+  EXPECT_EQ(NamesIn(HostPath("STORE")), (std::set<std::string>{"REAL.BCK", "REAL.CAT"}));
 }
 
 TEST_F(CatalogSaveTest, ReopenAndCloseFollowTheFileAndLeaveTheModifiedFlag) {

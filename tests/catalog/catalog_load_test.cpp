@@ -10,6 +10,7 @@
 #include "catalog/file/catalog_file.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/dos/dos_error.h"
+#include "platform/shell/message_box.h"
 #include "tests/support/catalog_builder.h"
 
 namespace voldex {
@@ -108,6 +109,64 @@ TEST_F(CatalogLoadTest, CutShortLastRecordKeepsTheRecordsBeforeIt) {
   EXPECT_EQ(catalog_.volumes[0]->firstFile->next->Description(), "bee");
   EXPECT_EQ(catalog_.volumes[1]->FileCount(), 0);
   EXPECT_EQ(catalog_.totals.all, (VolumeTotals{2, 2, 60, 40}));
+}
+
+TEST_F(CatalogLoadTest, FileEndingShortOfItsRecordsLoadsAsIncompleteNamingTheVolume) {
+  const TwoVolumeFile file;
+  const auto& marks = file.wholeVolumesAfter;
+  struct Case {
+    std::size_t cut;
+    bool incomplete;
+    const char* volume;
+  };
+  const std::vector<Case> cases = {
+      {marks[0].first - 30, true, ""},        // inside the header
+      {marks[1].first, true, "FIRST"},        // after a "V" that counts two files
+      {marks[2].first - 10, true, "FIRST"},   // inside a record
+      {marks[3].first, true, "SECOND"},       // after the second "V"
+      {file.raw.size() - 1, true, "SECOND"},  // inside the last record
+      {marks[2].first, false, ""},            // after a whole volume
+      {file.raw.size(), false, ""},           // the whole file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cut);
+    ASSERT_EQ(Load(file.raw.bytes().substr(0, c.cut)), 0);
+    EXPECT_EQ(catalog_.incomplete, c.incomplete);
+    EXPECT_EQ(catalog_.incompleteVolume, c.volume);
+    ExpectConsistentCatalog();
+  }
+}
+
+TEST_F(CatalogLoadTest, IncompleteCatalogIsReportedNamingTheCatalogAndTheVolume) {
+  const TwoVolumeFile file;
+  ASSERT_EQ(Load(file.raw.bytes()), 0);
+  ReportIncompleteCatalog(catalog_, 0x77);
+  EXPECT_TRUE(boxes_.shown().empty());
+
+  ASSERT_EQ(Load(file.raw.bytes().substr(0, file.raw.size() - 1)), 0);
+  ReportIncompleteCatalog(catalog_, 0x77);
+
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text,
+            "Catalog TEST.CAT (volume SECOND) is incomplete : its file ends before all of its "
+            "records. Saving it keeps the backup (.BCK) as it is.");
+  EXPECT_EQ(boxes_.shown()[0].caption, "Catalog incomplete");
+  EXPECT_EQ(boxes_.shown()[0].flags, platform::kMbIconExclamation);
+  EXPECT_EQ(boxes_.shown()[0].owner, 0x77);
+}
+
+TEST_F(CatalogLoadTest, SavesOfAnIncompleteCatalogKeepTheLastWholeBackup) {
+  const TwoVolumeFile file;
+  test::WriteHostFile(HostPath("TEST.BCK"), file.raw.bytes());
+  const std::string cut = file.raw.bytes().substr(0, file.raw.size() - 1);
+  ASSERT_EQ(Load(cut), 0);
+
+  ASSERT_EQ(SaveCatalog(catalog_, 0, ""), 0);
+  ASSERT_EQ(SaveCatalog(catalog_, 0, ""), 0);
+
+  EXPECT_EQ(BackupBytes(), file.raw.bytes());
+  EXPECT_LT(CatalogBytes().size(), cut.size());
+  EXPECT_TRUE(boxes_.shown().empty());
 }
 
 TEST_F(CatalogLoadTest, RecordsThatDoNotBelongWhereTheyStandFailWith102) {

@@ -26,9 +26,7 @@ TEST(MessageStringsTest, TextsAreStoredByteForByte) {
                 "A disk-error occured while saving the catalog ! The saved catalog may be "
                 "corrupt or incomplete. Please save it again."},
            Case{1036, "Voldex cannot open this catalog ; I/O error % returned by DOS  "},
-           Case{1038,
-                "Catalog % holds more than 1000 volumes ; a catalog can hold 1000 volumes at "
-                "most."},
+           Case{1038, "Catalog % holds 1000 volumes ; a catalog can hold 1000 volumes at most."},
            Case{1039, "Catalog full"},
            Case{1119, "Archive-contents not availlable"},
            Case{1200,
@@ -46,7 +44,7 @@ TEST(MessageStringsTest, LineBreaksAreCarriageReturns) {
 }
 
 TEST(MessageStringsTest, MissingNumbersAnswerEmptyText) {
-  for (const int number : {0, -1, 999, 1024, 1025, 1040, 1041, 1099, 1208, 1213, 1226, 2000}) {
+  for (const int number : {0, -1, 999, 1024, 1025, 1044, 1045, 1099, 1208, 1213, 1226, 2000}) {
     EXPECT_TRUE(LoadStringResource(number).empty()) << number;
   }
 }
@@ -66,7 +64,7 @@ TEST(MessageStringsTest, EveryTextHasACaptionAndFitsItsBuffer) {
     EXPECT_LE(caption.size(), 40u) << number + 1;
     EXPECT_LE(std::count(text.begin(), text.end(), '%'), 1) << number;
   }
-  EXPECT_EQ(texts, 37);
+  EXPECT_EQ(texts, 39);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(ShowMessageTest, PutsTheArgumentInPlaceOfThePercentSign) {
 }
 
 TEST_F(ShowMessageTest, MissingTextBeepsAndShowsNoBox) {
-  EXPECT_EQ(ShowMessage(kOwner, 1040, platform::kMbIconStop, "VOL1"), 0);
+  EXPECT_EQ(ShowMessage(kOwner, 1044, platform::kMbIconStop, "VOL1"), 0);
   EXPECT_EQ(ShowMessage(0, -1, platform::kMbIconStop), 0);
 
   EXPECT_TRUE(boxes_.shown().empty());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -103,7 +104,9 @@ TEST_F(CliArchiveTest, ListArchiveFailsWhenNothingIsListed) {
   const ScopedTemporaryDirectory temporary;
   disk_.WriteFile("plain.txt", "no archive");
   disk_.WriteFile("broken.zip", "PK not really a zip file");
-  for (const std::string name : {"plain.txt", "broken.zip", "missing.zip"}) {
+  // A FIFO nobody writes to is refused at once instead of waited on.
+  ASSERT_EQ(mkfifo((disk_.path() / "fifo.zip").c_str(), 0600), 0);
+  for (const std::string name : {"plain.txt", "broken.zip", "missing.zip", "fifo.zip"}) {
     const CliResult result = RunCommand({"list-archive", (disk_.path() / name).string()});
     EXPECT_EQ(result.status, kExitFailed) << name;
     EXPECT_EQ(result.out, "") << name;

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalog/file/catalog_file.h"
 #include "catalog/model/catalog.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/catalog_builder.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temp_dir.h"
 
 namespace voldex::cli {
 namespace {
@@ -76,6 +82,60 @@ TEST_F(CliCatalogTest, AnExistingVolumeIsReplacedOnlyWhenAsked) {
   const Catalog catalog = Load();
   ASSERT_EQ(catalog.volumes.size(), 1u);
   EXPECT_EQ(catalog.volumes[0]->FileCount(), 4);
+}
+
+// The names as the user typed them, whatever DOS path the drive namespace
+// gives them (an alias for a long name).
+TEST_F(CliCatalogTest, SavesKeepTheCatalogsHostNameAndSpellTheBackupAlike) {
+  const std::string tree = tree_.path().string();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"photo archive.cat", "photo archive.bck"}, {"mycat.cat", "mycat.bck"}};
+  for (const auto& [catalogName, backupName] : cases) {
+    SCOPED_TRACE(catalogName);
+    const test::TempDir directory;
+    const std::string catalog = (directory.path() / catalogName).string();
+    ASSERT_EQ(RunCommand({"new", catalog}).status, kExitOk);
+    const CliResult first = RunCommand({"catalog", catalog, tree, "--id", "ONE"});
+    ASSERT_EQ(first.status, kExitOk) << first.err;
+    const CliResult second = RunCommand({"catalog", catalog, tree, "--id", "TWO"});
+    ASSERT_EQ(second.status, kExitOk) << second.err;
+
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+      names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{catalogName, backupName}));
+    const CliResult info = RunCommand({"info", catalog});
+    EXPECT_EQ(info.status, kExitOk) << info.err;
+    EXPECT_NE(info.out.find("Volumes:       2"), std::string::npos) << info.out;
+    EXPECT_NE(directory.ReadFile(backupName), directory.ReadFile(catalogName));
+  }
+  EXPECT_TRUE(boxes_.shown().empty());
+}
+
+TEST_F(CliCatalogTest, AFailedSaveSaysTheCatalogWasLeftAsItWas) {
+  ASSERT_EQ(RunCommand({"catalog", catalog_, tree_.path().string(), "--id", "FIRST"}).status,
+            kExitOk);
+  const std::filesystem::path cats = home_.DriveC() / "cats";
+  const std::string catalogBefore = test::ReadHostFile(cats / "HOME.CAT");
+  const std::string backupBefore = test::ReadHostFile(cats / "HOME.BCK");
+  for (int i = 0; i < 200; ++i) Write("many/file" + std::to_string(i) + ".txt", "x");
+
+  CliResult result;
+  {
+    test::FileSizeLimit limit(catalogBefore.size() + 100);
+    result = RunCommand({"catalog", catalog_, tree_.path().string(), "--id", "SECOND"});
+  }
+
+  EXPECT_EQ(result.status, kExitFailed);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].caption, "Unable to save catalog");
+  EXPECT_EQ(boxes_.shown()[0].text,
+            "A disk-error occured while saving catalog HOME.CAT ! The catalog file was left as "
+            "it was before this run ; nothing was saved.");
+  EXPECT_EQ(test::ReadHostFile(cats / "HOME.CAT"), catalogBefore);
+  EXPECT_EQ(test::ReadHostFile(cats / "HOME.BCK"), backupBefore);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cats), {}), 2);
 }
 
 TEST_F(CliCatalogTest, BadSourcesAndArgumentsAreRefusedClearly) {

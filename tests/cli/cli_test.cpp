@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "catalog/volumes/volume_table.h"
 #include "cli/cli_app.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/catalog_builder.h"
 #include "tests/support/test_environment.h"
 
 namespace voldex::cli {
@@ -36,6 +38,47 @@ TEST_F(CliTest, NewCreatesAHeaderOnlyCatalogThroughTheDriveNamespace) {
   ASSERT_EQ(result.status, kExitOk) << result.err;
   EXPECT_NE(result.out.find("C:\\CATS\\Home.cat"), std::string::npos) << result.out;
   EXPECT_EQ(std::filesystem::file_size(HostPath("Home.cat")), kRecordSize);
+}
+
+TEST_F(CliTest, NewLeavesAFileAlreadyThereAsItIs) {
+  const std::string catalog = std::string(kRecordSize, 'S') + std::string(40'000, 'x');
+  for (const auto& [name, bytes] :
+       {std::pair<std::string, std::string>{"OLD.CAT", catalog}, {"notes.txt", "my notes\n"}}) {
+    { std::ofstream(HostPath(name), std::ios::binary) << bytes; }
+    const CliResult result = RunCommand({"new", HostPath(name)});
+    EXPECT_EQ(result.status, kExitFailed) << name;
+    EXPECT_NE(result.err.find(name + " already exists; it was left as it is"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.out, "") << name;
+    std::ifstream in(HostPath(name), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << name;
+  }
+  EXPECT_TRUE(boxes_.shown().empty());
+}
+
+TEST_F(CliTest, InfoOfAFifoIsRefusedAtOnceAsAccessDenied) {
+  ASSERT_EQ(mkfifo(HostPath("FIFO.CAT").c_str(), 0600), 0);
+  const CliResult result = RunCommand({"info", HostPath("FIFO.CAT")});
+  EXPECT_EQ(result.status, kExitFailed);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text,
+            "Voldex cannot open this catalog ; I/O error 5 returned by DOS  ");
+}
+
+TEST_F(CliTest, InfoOfACatalogCutShortWarnsAndShowsWhatIsThere) {
+  test::RawCatalog raw;
+  raw.S().V({.id = "DISK", .fileCount = 2}).W("").P("[root]", 0).G({"ONE"}).G({"TWO"});
+  const std::string bytes = raw.bytes();
+  { std::ofstream(HostPath("CUT.CAT"), std::ios::binary) << bytes.substr(0, bytes.size() - 10); }
+
+  const CliResult result = RunCommand({"info", HostPath("CUT.CAT")});
+
+  EXPECT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_NE(result.out.find("Files:         1"), std::string::npos) << result.out;
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].caption, "Catalog incomplete");
+  EXPECT_EQ(boxes_.shown()[0].text.rfind("Catalog CUT.CAT (volume DISK) is incomplete", 0), 0u)
+      << boxes_.shown()[0].text;
 }
 
 TEST_F(CliTest, InfoPrintsDatesVolumesAndTotals) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/dos/drive_table.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_environment.h"
 
 namespace {
@@ -280,11 +281,61 @@ TEST_F(DosFileTest, TransfersAgainstTheModeOrWithoutAFileAreRefused) {
   EXPECT_EQ(file.Read(&byte, 1, got), dos::kAccessDenied);
 }
 
-TEST_F(DosFileTest, WriteToAFullDeviceIsDiskFull) {
-  std::filesystem::create_symlink("/dev/full", tree_.path() / "FULL.DAT");
+TEST_F(DosFileTest, WriteBeyondWhatTheDiskTakesIsDiskFull) {
   DosFile file;
-  ASSERT_EQ(file.Open("D:\\FULL.DAT", OpenMode::kWrite), dos::kNoError);
-  EXPECT_EQ(file.Write("x", 1), dos::kDiskFull);
+  ASSERT_EQ(file.Create("D:\\FULL.DAT"), dos::kNoError);
+  voldex::test::FileSizeLimit limit(4);
+  EXPECT_EQ(file.Write("xxxxxxxx", 8), dos::kDiskFull);
+}
+
+// A FIFO without a writer would hold every read forever, a device never
+// ends or takes everything: only regular files open, and at once.
+TEST_F(DosFileTest, WhatIsNoRegularFileIsRefusedAtOnceByEveryOpening) {
+  ASSERT_EQ(mkfifo((tree_.path() / "PIPE.CAT").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", tree_.path() / "ZERO.DAT");
+  std::filesystem::create_symlink("/dev/full", tree_.path() / "FULL.DAT");
+  for (const std::string_view dosPath :
+       {"D:\\PIPE.CAT", "D:\\ZERO.DAT", "D:\\FULL.DAT", "D:\\DATA\\SUB"}) {
+    SCOPED_TRACE(dosPath);
+    for (const OpenMode mode : {OpenMode::kRead, OpenMode::kWrite, OpenMode::kReadWrite}) {
+      DosFile file;
+      EXPECT_EQ(file.Open(dosPath, mode), dos::kAccessDenied);
+      EXPECT_EQ(file.Open(dosPath, mode, dos::FirstLook::kSpelledPath), dos::kAccessDenied);
+      EXPECT_FALSE(file.IsOpen());
+    }
+    DosFile file;
+    std::int64_t size = -1;
+    EXPECT_EQ(file.OpenToRead(dosPath, size), dos::kAccessDenied);
+    EXPECT_EQ(file.Create(dosPath), dos::kAccessDenied);
+    EXPECT_EQ(file.CreateNew(dosPath), dos::kFileExists);
+    EXPECT_FALSE(file.IsOpen());
+  }
+  DosFile file;
+  EXPECT_EQ(file.OpenHost(tree_.path() / "PIPE.CAT", OpenMode::kRead), dos::kAccessDenied);
+  EXPECT_TRUE(std::filesystem::is_fifo(tree_.path() / "PIPE.CAT"));
+}
+
+TEST_F(DosFileTest, CreateNewLeavesAnExistingFileOfAnyCaseAlone) {
+  DosFile file;
+  EXPECT_EQ(file.CreateNew("D:\\DATA\\OLD.TXT"), dos::kFileExists);
+  EXPECT_EQ(file.CreateNew("d:\\data\\old.txt"), dos::kFileExists);
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(tree_.ReadFile("Data/Old.Txt"), "old contents");
+
+  ASSERT_EQ(file.CreateNew("D:\\DATA\\New.Txt"), dos::kNoError);
+  EXPECT_EQ(file.Write("new", 3), dos::kNoError);
+  EXPECT_EQ(file.Close(), dos::kNoError);
+  EXPECT_EQ(tree_.ReadFile("Data/New.Txt"), "new");
+}
+
+TEST_F(DosFileTest, OpenHostOpensTheHostFileAsNamed) {
+  DosFile file;
+  ASSERT_EQ(file.OpenHost(tree_.path() / "Data" / "Old.Txt", OpenMode::kRead), dos::kNoError);
+  char text[32] = {};
+  std::size_t got = 0;
+  EXPECT_EQ(file.Read(text, sizeof text, got), dos::kNoError);
+  EXPECT_EQ(std::string(text, got), "old contents");
+  EXPECT_EQ(file.OpenHost(tree_.path() / "Data" / "OLD.TXT", OpenMode::kRead), dos::kFileNotFound);
 }
 
 TEST_F(DosFileTest, FileWithoutPermissionIsAccessDenied) {

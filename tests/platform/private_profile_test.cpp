@@ -1,6 +1,7 @@
 #include "platform/profile/private_profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
@@ -102,6 +103,14 @@ TEST_F(PrivateProfileTest, MissingFileGivesDefaults) {
   EXPECT_EQ(GetPrivateProfileString("Options", "Use_4DOS", "YES", 79, "NOFILE.INI"), "YES");
   EXPECT_EQ(GetPrivateProfileInt("Options", "Language", 7, "NOFILE.INI"), 7);
   EXPECT_FALSE(std::filesystem::exists(home_.WindowsDir() / "NOFILE.INI"));
+}
+
+TEST_F(PrivateProfileTest, ASettingsFileThatIsAFifoGivesDefaultsAtOnceAndStaysAFifo) {
+  ASSERT_EQ(mkfifo(IniPath().c_str(), 0600), 0);
+  EXPECT_EQ(GetPrivateProfileString("Options", "Use_4DOS", "YES", 79, kFile), "YES");
+  EXPECT_EQ(GetPrivateProfileInt("Options", "Language", 7, kFile), 7);
+  EXPECT_FALSE(WritePrivateProfileString("Options", "Language", "3", kFile));
+  EXPECT_TRUE(std::filesystem::is_fifo(IniPath()));
 }
 
 TEST_F(PrivateProfileTest, FileNameIsFoundWhateverItsCase) {

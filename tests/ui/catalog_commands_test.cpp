@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,11 +59,13 @@ TEST_F(CatalogCommandsTest, AMissingCatalogIsCreatedOnYesAndNotOnNo) {
   boxes_.Answer(platform::kIdNo);
   OpenCatalog(App(), *window_, "c:\\cats\\new.cat");
   EXPECT_FALSE(App().catalog.open);
-  EXPECT_FALSE(std::filesystem::exists(Cats() / "NEW.CAT"));
+  EXPECT_TRUE(std::filesystem::is_empty(Cats()));
   boxes_.Answer(platform::kIdYes);
   OpenCatalog(App(), *window_, "c:\\cats\\new.cat");
   EXPECT_TRUE(App().catalog.open);
-  EXPECT_EQ(std::filesystem::file_size(Cats() / "NEW.CAT"), 75u);
+  // Created under the name as typed; shown in upper case.
+  EXPECT_EQ(std::filesystem::file_size(Cats() / "new.cat"), 75u);
+  EXPECT_EQ(App().catalog.path, "C:\\CATS\\NEW.CAT");
   EXPECT_TRUE(App().catalog.volumes.empty());
   ASSERT_EQ(boxes_.shown().size(), 2u);
   EXPECT_EQ(boxes_.shown()[0].text,
@@ -100,7 +103,7 @@ TEST_F(CatalogCommandsTest, AModifiedCatalogIsSavedOrGivenUpBeforeAnotherOpens) 
   PutCatalog("work.cat", {"WORK1", "WORK2"});
   for (const int answer : {platform::kIdNo, platform::kIdYes}) {
     ResetAppState();
-    std::filesystem::remove(Cats() / "HOME.BCK");
+    std::filesystem::remove(Cats() / "home.bck");
     OpenWindow({"C:\\CATS\\HOME.CAT"});
     MarkCatalogModified(App().catalog);
     boxes_.Answer(answer);
@@ -108,7 +111,7 @@ TEST_F(CatalogCommandsTest, AModifiedCatalogIsSavedOrGivenUpBeforeAnotherOpens) 
     EXPECT_EQ(boxes_.shown().back().caption, "Modifications not saved");
     EXPECT_EQ(App().catalog.path, "C:\\CATS\\WORK.CAT");
     EXPECT_FALSE(App().catalog.modified);
-    EXPECT_EQ(std::filesystem::exists(Cats() / "HOME.BCK"), answer == platform::kIdYes);
+    EXPECT_EQ(std::filesystem::exists(Cats() / "home.bck"), answer == platform::kIdYes);
   }
 }
 
@@ -147,8 +150,33 @@ TEST_F(CatalogCommandsTest, SaveWritesTheOpenCatalogAndClearsTheModifiedFlag) {
   MarkCatalogModified(App().catalog);
   Command(kCmdSaveCatalog);
   EXPECT_FALSE(App().catalog.modified);
-  EXPECT_TRUE(std::filesystem::exists(Cats() / "HOME.BCK"));
   EXPECT_TRUE(App().catalog.open);
+  // The file keeps its own name; its backup is spelled alike.
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Cats())) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"home.bck", "home.cat"}));
+}
+
+TEST_F(CatalogCommandsTest, OpeningACatalogCutShortWarnsAndItsSaveKeepsTheBackup) {
+  const std::filesystem::path host = PutCatalog("home.cat", {"DISK1", "DISK2"});
+  const std::string whole = ReadHostFile(host);
+  test::WriteHostFile(Cats() / "home.bck", whole);
+  test::WriteHostFile(host, whole.substr(0, whole.size() - 20));
+  OpenWindow();
+
+  OpenCatalog(App(), *window_, "C:\\CATS\\HOME.CAT");
+
+  EXPECT_TRUE(App().catalog.open);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].caption, "Catalog incomplete");
+  EXPECT_EQ(boxes_.shown()[0].text.rfind("Catalog HOME.CAT (volume DISK2) is incomplete", 0), 0u)
+      << boxes_.shown()[0].text;
+  MarkCatalogModified(App().catalog);
+  Command(kCmdSaveCatalog);
+  EXPECT_FALSE(App().catalog.modified);
+  EXPECT_EQ(ReadHostFile(Cats() / "home.bck"), whole);
 }
 
 }  // namespace

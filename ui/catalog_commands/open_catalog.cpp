@@ -21,8 +21,9 @@ constexpr std::size_t kMaxFileNameChars = 12;
 constexpr std::uint16_t kDosFileNotFound = 2;
 
 // Checks the name and the file; answers false after telling the user why
-// it will not be opened. Creates the file when the user asks for it.
-bool AcceptCatalogFile(gui::Hwnd owner, const std::string& path, const std::string& fileName) {
+// it will not be opened. Creates the file when the user asks for it, under
+// the name as the user spelled it.
+bool AcceptCatalogFile(gui::Hwnd owner, std::string_view path, const std::string& fileName) {
   if (fileName.find(".CAT") == std::string::npos) {
     platform::MessageBeep();
     ShowMessage(owner, kMsgInvalidCatalogName, platform::kMbIconStop, fileName);
@@ -106,7 +107,7 @@ void OpenCatalog(AppState& app, CatalogWindow& window, std::string_view path) {
   catalog.groupOnly = false;
   const std::string upperPath = CatalogPathForm(path);
   const std::string fileName = CatalogFileNameOf(upperPath);
-  if (!AcceptCatalogFile(owner, upperPath, fileName)) return;
+  if (!AcceptCatalogFile(owner, path, fileName)) return;
   if (!SettleModifiedCatalog(app, owner)) return;
 
   if (catalog.open) {
@@ -132,6 +133,7 @@ void OpenCatalog(AppState& app, CatalogWindow& window, std::string_view path) {
   } else {
     window.ShowOpenedCatalog();
     gui::ShowArrowCursor();
+    ReportIncompleteCatalog(catalog, owner);
   }
   if (catalog.open) window.EnableCatalogCommands();
   window.AddRecentCatalog(upperPath);
