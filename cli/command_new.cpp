@@ -4,6 +4,7 @@
 #include "cli/catalog_path.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
+#include "platform/text/codepage.h"
 
 namespace voldex::cli {
 
@@ -11,7 +12,7 @@ int RunNewCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   const CatalogArgument argument = TakeCatalogArgument(arguments, "voldex-cli new CATALOG", err);
   if (!argument.dosPath) return argument.exitStatus;
   if (!CreateCatalogFile(*argument.dosPath)) return kExitFailed;
-  out << "Created catalog " << *argument.dosPath << "\n";
+  out << "Created catalog " << platform::Cp1252ToUtf8(*argument.dosPath) << "\n";
   return kExitOk;
 }
 
