@@ -145,18 +145,19 @@ std::optional<std::string> ExactUtf8ToCp1252(std::string_view text) {
   return out;
 }
 
-void Utf8Checker::Feed(std::string_view piece) {
-  if (malformed_) return;
+bool Utf8Checker::Feed(std::string_view piece) {
+  if (malformed_) return false;
   pending_.append(piece);
   const std::size_t whole = WholeCharactersLength(pending_);
   std::string_view text(pending_.data(), whole);
   while (!text.empty()) {
     if (TakeCodePoint(text) == kNoCodePoint) {
       malformed_ = true;
-      return;
+      return false;
     }
   }
   pending_.erase(0, whole);
+  return true;
 }
 
 }  // namespace platform

@@ -20,7 +20,8 @@ std::optional<std::string> ExactUtf8ToCp1252(std::string_view text);
 // time, for well-formed UTF-8; a character may be split between pieces.
 class Utf8Checker {
  public:
-  void Feed(std::string_view piece);
+  // False once what was fed cannot be UTF-8, whatever follows.
+  bool Feed(std::string_view piece);
   // True when all that was fed is well-formed UTF-8 and ends on a whole
   // character.
   bool WellFormed() const { return !malformed_ && pending_.empty(); }
