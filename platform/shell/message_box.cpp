@@ -87,6 +87,13 @@ std::optional<MessageBoxAnswer> ButtonTyped(std::string_view line,
   return std::nullopt;
 }
 
+// Shows which answer was taken, at the end of the question's line.
+void PrintTaken(std::FILE* output, MessageBoxAnswer answer) {
+  const std::string_view name = ConsoleButtonFor(answer).name;
+  std::fprintf(output, "%.*s\n", static_cast<int>(name.size()), name.data());
+  std::fflush(output);
+}
+
 // Asks once for every line the person types: an empty or unknown answer asks
 // again, the end of input takes the safe answer. A box with one button only
 // waits for a line.
@@ -98,7 +105,7 @@ int AskForButton(std::FILE* input, std::FILE* output, std::span<const MessageBox
     std::fflush(output);
     if (!ReadLine(input, line)) {
       const MessageBoxAnswer safe = SafeAnswer(buttons);
-      std::fprintf(output, "%s\n", std::string(ConsoleButtonFor(safe).name).c_str());
+      PrintTaken(output, safe);
       return safe;
     }
     if (buttons.size() == 1) return buttons.front();
@@ -111,9 +118,8 @@ int AskForButton(std::FILE* input, std::FILE* output, std::span<const MessageBox
 int AnswerUnasked(std::FILE* output, std::span<const MessageBoxAnswer> buttons) {
   const MessageBoxAnswer safe = SafeAnswer(buttons);
   if (buttons.size() > 1) {
-    std::fprintf(output, "%s%s\n", PromptFor(buttons).c_str(),
-                 std::string(ConsoleButtonFor(safe).name).c_str());
-    std::fflush(output);
+    std::fputs(PromptFor(buttons).c_str(), output);
+    PrintTaken(output, safe);
   }
   return safe;
 }
