@@ -1,8 +1,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "catalog/file/catalog_file.h"
 #include "catalog/format/text_format.h"
@@ -25,7 +27,7 @@ constexpr std::string_view kUsage = "voldex-cli catalog CATALOG SOURCE [--id ID]
 struct CatalogArguments {
   std::string catalog;
   std::string source;
-  std::string id;
+  std::string id;  // as typed, UTF-8
   bool replace = false;
 };
 
@@ -69,9 +71,10 @@ class TerminalEvents : public CataloguingEvents {
   bool ConfirmRecatalog(const Volume& oldVolume, const Volume&,
                         const RecatalogDifferences& differences) override {
     if (!replace_) return false;
-    out_ << "Recatalogue " << oldVolume.Id() << ": " << differences.notCatalogued.size() << " new, "
-         << differences.notOnDisk.size() << " gone, " << differences.newer.size() << " newer, "
-         << differences.older.size() << " older files\n";
+    out_ << "Recatalogue " << platform::Cp1252ToUtf8(oldVolume.Id()) << ": "
+         << differences.notCatalogued.size() << " new, " << differences.notOnDisk.size()
+         << " gone, " << differences.newer.size() << " newer, " << differences.older.size()
+         << " older files\n";
     return true;
   }
 
@@ -83,9 +86,9 @@ class TerminalEvents : public CataloguingEvents {
   bool showProgress_ = isatty(STDERR_FILENO) == 1;
 };
 
-CatalogueOptions OptionsFrom(const ProgramSettings& settings, const std::string& id) {
+CatalogueOptions OptionsFrom(const ProgramSettings& settings, std::string windowsId) {
   CatalogueOptions options;
-  options.volumeIdText = id;
+  options.volumeIdText = std::move(windowsId);
   options.confirmRecatalog = true;  // the answer is --replace
   options.use4Dos = settings.use4Dos;
   options.rep4Dos = settings.rep4Dos;
@@ -126,6 +129,14 @@ int RunCatalogCommand(const std::vector<std::string>& arguments, const ProgramSe
     err << "usage: " << kUsage << "\n";
     return kExitUsage;
   }
+  // The catalog holds Windows-1252; an ID it cannot hold would be stored
+  // as some other text.
+  std::optional<std::string> windowsId = platform::ExactUtf8ToCp1252(parsed.id);
+  if (!windowsId) {
+    err << "voldex-cli: the volume ID " << parsed.id
+        << " holds a character that Windows-1252, the catalog's code page, cannot hold\n";
+    return kExitUsage;
+  }
   Catalog catalog;
   if (const int status = LoadCatalogArgument({parsed.catalog}, kUsage, err, catalog);
       status != kExitOk) {
@@ -139,15 +150,15 @@ int RunCatalogCommand(const std::vector<std::string>& arguments, const ProgramSe
 
   TerminalEvents events(parsed.replace, out);
   NoCatalogViews views;
-  const CatalogueResult result =
-      CatalogueDrive(catalog, *drive, OptionsFrom(settings, parsed.id), events, views, 0);
+  const CatalogueResult result = CatalogueDrive(
+      catalog, *drive, OptionsFrom(settings, std::move(*windowsId)), events, views, 0);
   if (result.outcome != CatalogueOutcome::kInserted) return ReportOutcome(result, parsed, err);
 
   // Nobody can save again after the run: the message says what was kept.
   if (SaveCatalog(catalog, 0, "", kMsgSaveFailedNothingChanged) != 0) return kExitFailed;
   catalog.modified = false;
   const Volume& volume = *result.volume;
-  out << "Catalogued " << volume.Id() << " from " << *drive << ": "
+  out << "Catalogued " << platform::Cp1252ToUtf8(volume.Id()) << " from " << *drive << ": "
       << FormatSize(volume.FileCount()) << " files in " << FormatSize(volume.DirectoryCount())
       << " directories, " << FormatSize(volume.UsedBytes()) << " bytes used, "
       << FormatSize(volume.FreeBytes()) << " bytes free\n";

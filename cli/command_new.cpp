@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "platform/dos/dos_error.h"
 #include "platform/shell/message_box.h"
+#include "platform/text/codepage.h"
 
 namespace voldex::cli {
 
@@ -23,7 +24,7 @@ int RunNewCommand(const std::vector<std::string>& arguments, std::ostream& out, 
     ShowMessage(0, kMsgCannotOpenCatalog, platform::kMbIconStop, std::to_string(error));
     return kExitFailed;
   }
-  out << "Created catalog " << *argument.dosPath << "\n";
+  out << "Created catalog " << platform::Cp1252ToUtf8(*argument.dosPath) << "\n";
   return kExitOk;
 }
 

@@ -75,7 +75,7 @@ void ReadDescriptions(const FileRecord& descriptIon, char drive, bool replace) {
 
   platform::dos::DosFile file;
   if (file.Open(path, platform::dos::OpenMode::kRead) != platform::dos::kNoError) return;
-  TextLineReader lines(file, kLongestLine);
+  WindowsTextLineReader lines(file, kLongestLine);
   std::string line;
   while (lines.ReadLine(line)) {
     if (const auto parsed = ParseLine(line)) {

@@ -8,7 +8,8 @@ namespace voldex {
 // descriptions of the files of its directory; a line naming DESCRIPT.ION
 // itself describes the volume. With replace (Rep_4DOS) descriptions
 // already there give way, otherwise only empty ones are filled. A file that
-// cannot be read is passed over.
+// cannot be read is passed over. The file may be in UTF-8 or in
+// Windows-1252; the catalog gets Windows-1252.
 void ReadDescriptions(const FileRecord& descriptIon, char drive, bool replace);
 
 }  // namespace voldex

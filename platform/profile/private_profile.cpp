@@ -9,6 +9,7 @@
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/file_replacement.h"
+#include "platform/text/codepage.h"
 
 namespace platform::profile {
 namespace {
@@ -42,25 +43,51 @@ struct Line {
   std::string ending;
 };
 
+// Lines end at CR LF, LF or a CR alone, whichever the file uses.
 std::vector<Line> SplitLines(std::string_view content) {
   std::vector<Line> lines;
   while (!content.empty()) {
-    const std::size_t newline = content.find('\n');
-    if (newline == std::string_view::npos) {
+    const std::size_t end = content.find_first_of(kCrLf);
+    if (end == std::string_view::npos) {
       lines.push_back({std::string(content), ""});
       break;
     }
-    const bool crlf = newline > 0 && content[newline - 1] == '\r';
-    const std::size_t textLength = crlf ? newline - 1 : newline;
-    lines.push_back({std::string(content.substr(0, textLength)), crlf ? "\r\n" : "\n"});
-    content.remove_prefix(newline + 1);
+    const bool crlf = content.substr(end, 2) == kCrLf;
+    const std::size_t endingLength = crlf ? 2 : 1;
+    lines.push_back(
+        {std::string(content.substr(0, end)), std::string(content.substr(end, endingLength))});
+    content.remove_prefix(end + endingLength);
   }
   return lines;
 }
 
-std::string JoinLines(const std::vector<Line>& lines) {
-  std::string content;
-  for (const Line& line : lines) content += line.text + line.ending;
+// A profile file as read: its lines, without the UTF-8 byte-order mark that
+// some editors put before the first one. A file with the mark holds UTF-8,
+// which the values are converted from and to.
+struct ProfileText {
+  bool utf8 = false;
+  std::vector<Line> lines;
+};
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+ProfileText ParseProfile(std::string_view content) {
+  const bool utf8 = content.starts_with(kUtf8Bom);
+  if (utf8) content.remove_prefix(kUtf8Bom.size());
+  return {utf8, SplitLines(content)};
+}
+
+// A text of the program (Windows-1252) as the file spells it, and back.
+std::string ToFileText(const ProfileText& profile, std::string_view text) {
+  return profile.utf8 ? Cp1252ToUtf8(text) : std::string(text);
+}
+std::string FromFileText(const ProfileText& profile, std::string_view text) {
+  return profile.utf8 ? Utf8ToCp1252(text) : std::string(text);
+}
+
+std::string JoinLines(const ProfileText& profile) {
+  std::string content(profile.utf8 ? kUtf8Bom : "");
+  for (const Line& line : profile.lines) content += line.text + line.ending;
   return content;
 }
 
@@ -146,15 +173,15 @@ std::optional<std::string> ReadHostFile(const std::filesystem::path& path) {
   return content;
 }
 
-// The lines of a profile file; empty when the file cannot be read.
-std::optional<std::vector<Line>> ReadProfileLines(const std::string& dosPath) {
+// A profile file as read; nothing when the file cannot be read.
+std::optional<ProfileText> ReadProfile(const std::string& dosPath) {
   std::filesystem::path host;
   if (dos::ResolveDosPath(dosPath, dos::PathUse::kExisting, host) != dos::kNoError) {
     return std::nullopt;
   }
   const std::optional<std::string> content = ReadHostFile(host);
   if (!content) return std::nullopt;
-  return SplitLines(*content);
+  return ParseProfile(*content);
 }
 
 }  // namespace
@@ -162,7 +189,7 @@ std::optional<std::vector<Line>> ReadProfileLines(const std::string& dosPath) {
 struct ProfileReadScope::Held {
   std::string dosPath;
   bool read = false;
-  std::optional<std::vector<Line>> lines;
+  std::optional<ProfileText> profile;
   Held* outer = nullptr;
 };
 
@@ -184,19 +211,20 @@ std::optional<std::string> LookUpValue(std::string_view section, std::string_vie
                                        std::string_view fileName) {
   const std::string dosPath = DosPathOf(fileName);
   ProfileReadScope::Held* held = ScopeHolding(dosPath);
-  std::optional<std::vector<Line>> unheld;
+  std::optional<ProfileText> unheld;
   if (held != nullptr && !held->read) {
-    held->lines = ReadProfileLines(dosPath);
+    held->profile = ReadProfile(dosPath);
     held->read = true;
   }
-  if (held == nullptr) unheld = ReadProfileLines(dosPath);
-  const std::optional<std::vector<Line>>& lines = held != nullptr ? held->lines : unheld;
-  if (!lines) return std::nullopt;
-  const auto span = FindSection(*lines, Trim(section));
+  if (held == nullptr) unheld = ReadProfile(dosPath);
+  const std::optional<ProfileText>& profile = held != nullptr ? held->profile : unheld;
+  if (!profile) return std::nullopt;
+  const std::vector<Line>& lines = profile->lines;
+  const auto span = FindSection(lines, ToFileText(*profile, Trim(section)));
   if (!span) return std::nullopt;
-  const auto index = FindKey(*lines, *span, Trim(key));
+  const auto index = FindKey(lines, *span, ToFileText(*profile, Trim(key)));
   if (!index) return std::nullopt;
-  return std::string(EntryOf((*lines)[*index].text)->value);
+  return FromFileText(*profile, EntryOf(lines[*index].text)->value);
 }
 
 int ParseLeadingInt(std::string_view text) {
@@ -229,25 +257,28 @@ bool IsWritableKey(std::string_view key) {
 // new line after the section's last non-blank line, else a new section.
 std::string WithKeySet(std::string_view content, std::string_view section, std::string_view key,
                        std::string_view value) {
-  std::vector<Line> lines = SplitLines(content);
+  ProfileText profile = ParseProfile(content);
+  std::vector<Line>& lines = profile.lines;
   const std::string ending = LineEndingOf(lines);
-  const std::string entry = std::string(key) + "=" + std::string(value);
+  const std::string fileSection = ToFileText(profile, section);
+  const std::string fileKey = ToFileText(profile, key);
+  const std::string fileValue = ToFileText(profile, value);
 
-  const auto span = FindSection(lines, section);
+  const auto span = FindSection(lines, fileSection);
   if (!span) {
     if (!lines.empty()) {
       if (lines.back().ending.empty()) lines.back().ending = ending;
       if (!Trim(lines.back().text).empty()) lines.push_back({"", ending});
     }
-    lines.push_back({"[" + std::string(section) + "]", ending});
-    lines.push_back({entry, ending});
-    return JoinLines(lines);
+    lines.push_back({"[" + fileSection + "]", ending});
+    lines.push_back({fileKey + "=" + fileValue, ending});
+    return JoinLines(profile);
   }
 
-  if (const auto index = FindKey(lines, *span, key)) {
+  if (const auto index = FindKey(lines, *span, fileKey)) {
     std::string& text = lines[*index].text;
-    text = text.substr(0, text.find('=') + 1) + std::string(value);
-    return JoinLines(lines);
+    text = text.substr(0, text.find('=') + 1) + fileValue;
+    return JoinLines(profile);
   }
 
   std::size_t insertAt = span->header + 1;
@@ -255,8 +286,9 @@ std::string WithKeySet(std::string_view content, std::string_view section, std::
     if (!Trim(lines[i].text).empty()) insertAt = i + 1;
   }
   if (lines[insertAt - 1].ending.empty()) lines[insertAt - 1].ending = ending;
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), Line{entry, ending});
-  return JoinLines(lines);
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
+               Line{fileKey + "=" + fileValue, ending});
+  return JoinLines(profile);
 }
 
 // Readers see the old file or the new one, never half.
@@ -302,7 +334,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   if (old && updated == *old) return true;
   if (!ReplaceHostFile(host, updated)) return false;
   if (ProfileReadScope::Held* held = ScopeHolding(dosPath)) {
-    held->lines = SplitLines(updated);
+    held->profile = ParseProfile(updated);
     held->read = true;
   }
   return true;

@@ -8,12 +8,15 @@
 namespace platform::profile {
 
 // Private-profile files: "[Section]" lines open sections, "key=value" lines
-// follow, ";" lines are comments. Sections and keys match without regard to
-// letter case; blanks around section names, keys and values are not part of
-// them. Values are bytes (Windows-1252) and pass through unchanged. A file
-// name without a directory lives in the Windows directory (C:\WINDOWS); any
-// other name is a DOS path. Every call reads the file afresh, so what one
-// call wrote the next one sees, unless a ProfileReadScope holds the file.
+// follow, ";" lines are comments; lines end with CR LF, LF or a CR alone.
+// Sections and keys match without regard to letter case; blanks around
+// section names, keys and values are not part of them. Values are bytes
+// (Windows-1252) and pass through unchanged, except in a file that begins
+// with the UTF-8 byte-order mark: that file holds UTF-8, which is read as
+// Windows-1252 and written back as UTF-8 after the kept mark. A file name
+// without a directory lives in the Windows directory (C:\WINDOWS); any other
+// name is a DOS path. Every call reads the file afresh, so what one call
+// wrote the next one sees, unless a ProfileReadScope holds the file.
 
 // The value of the key, at most maxChars characters, or the default (cut the
 // same way) when the file, the section or the key is missing.
@@ -31,9 +34,11 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 // Sets one key. The key's line is rewritten in place and every other line,
 // comments and line endings included, stays byte for byte as it was; a
 // missing key is added after the last non-blank line of its section, a
-// missing section at the end of the file, a missing file is created (lines
-// it gets end with CR LF unless the file already uses LF). The new contents
-// replace the file in one step, so a failed write leaves the old file whole.
+// missing section at the end of the file, a missing file is created (new
+// lines end the way the file's first line does, CR LF in a new file). The
+// new contents go to a temporary file beside the file and replace it only
+// once they are whole, so a failed write, a full disk included, leaves the
+// old file as it was; a symbolic link is written through, to its target.
 // Answers false when the file cannot be written or when section or key is
 // empty or would break the file's layout (line breaks anywhere, "]" in a
 // section name, "=" in a key or a key that would read as a comment or a

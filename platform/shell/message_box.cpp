@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -12,26 +14,28 @@
 namespace platform {
 namespace {
 
-// How the terminal offers a button: the key that chooses it and its label.
+// How the terminal offers a button: the key that chooses it, its label in
+// the prompt and its name when the answer is printed.
 struct ConsoleButton {
   char key;
   std::string_view label;
+  std::string_view name;
 };
 
 ConsoleButton ConsoleButtonFor(MessageBoxAnswer answer) {
   switch (answer) {
     case kIdCancel:
-      return {'c', "[C]ancel"};
+      return {'c', "[C]ancel", "Cancel"};
     case kIdYes:
-      return {'y', "[Y]es"};
+      return {'y', "[Y]es", "Yes"};
     case kIdNo:
-      return {'n', "[N]o"};
+      return {'n', "[N]o", "No"};
     case kIdRetry:
-      return {'r', "[R]etry"};
+      return {'r', "[R]etry", "Retry"};
     case kIdOk:
       break;
   }
-  return {'o', "[O]K"};
+  return {'o', "[O]K", "OK"};
 }
 
 constexpr MessageBoxAnswer kOkButtons[] = {kIdOk};
@@ -54,27 +58,70 @@ bool ReadLine(std::FILE* input, std::string& line) {
   return length >= 0;
 }
 
-// Asks until a button's key is typed; an empty line or the end of input
-// takes the default button.
-int AskForButton(std::FILE* input, std::FILE* output, std::span<const MessageBoxAnswer> buttons) {
+// The answer that changes nothing: Cancel, else No, else the only button.
+MessageBoxAnswer SafeAnswer(std::span<const MessageBoxAnswer> buttons) {
+  for (const MessageBoxAnswer safe : {kIdCancel, kIdNo}) {
+    if (std::find(buttons.begin(), buttons.end(), safe) != buttons.end()) return safe;
+  }
+  return buttons.front();
+}
+
+std::string PromptFor(std::span<const MessageBoxAnswer> buttons) {
   std::string prompt;
   for (const MessageBoxAnswer button : buttons) {
     if (!prompt.empty()) prompt += '/';
     prompt += ConsoleButtonFor(button).label;
   }
-  prompt += "? ";
+  return prompt + "? ";
+}
+
+// The button whose key begins the line, if any.
+std::optional<MessageBoxAnswer> ButtonTyped(std::string_view line,
+                                            std::span<const MessageBoxAnswer> buttons) {
+  const auto typed = line.find_first_not_of(" \t\r\n");
+  if (typed == std::string_view::npos) return std::nullopt;
+  const auto key = static_cast<char>(std::tolower(static_cast<unsigned char>(line[typed])));
+  for (const MessageBoxAnswer button : buttons) {
+    if (ConsoleButtonFor(button).key == key) return button;
+  }
+  return std::nullopt;
+}
+
+// Shows which answer was taken, at the end of the question's line.
+void PrintTaken(std::FILE* output, MessageBoxAnswer answer) {
+  const std::string_view name = ConsoleButtonFor(answer).name;
+  std::fprintf(output, "%.*s\n", static_cast<int>(name.size()), name.data());
+  std::fflush(output);
+}
+
+// Asks once for every line the person types: an empty or unknown answer asks
+// again, the end of input takes the safe answer. A box with one button only
+// waits for a line.
+int AskForButton(std::FILE* input, std::FILE* output, std::span<const MessageBoxAnswer> buttons) {
+  const std::string prompt = PromptFor(buttons);
   std::string line;
   for (;;) {
     std::fputs(prompt.c_str(), output);
     std::fflush(output);
-    if (!ReadLine(input, line)) return buttons.front();
-    const auto typed = line.find_first_not_of(" \t\r\n");
-    if (typed == std::string::npos) return buttons.front();
-    const auto key = static_cast<char>(std::tolower(static_cast<unsigned char>(line[typed])));
-    for (const MessageBoxAnswer button : buttons) {
-      if (ConsoleButtonFor(button).key == key) return button;
+    if (!ReadLine(input, line)) {
+      const MessageBoxAnswer safe = SafeAnswer(buttons);
+      PrintTaken(output, safe);
+      return safe;
     }
+    if (buttons.size() == 1) return buttons.front();
+    if (const auto chosen = ButtonTyped(line, buttons)) return *chosen;
   }
+}
+
+// No one can answer: the safe answer, printed after the question so that a
+// log shows what was decided.
+int AnswerUnasked(std::FILE* output, std::span<const MessageBoxAnswer> buttons) {
+  const MessageBoxAnswer safe = SafeAnswer(buttons);
+  if (buttons.size() > 1) {
+    std::fputs(PromptFor(buttons).c_str(), output);
+    PrintTaken(output, safe);
+  }
+  return safe;
 }
 
 ConsoleMessageBox consoleService;
@@ -116,7 +163,7 @@ int ConsoleMessageBox::Show(gui::Hwnd /*owner*/, std::string_view text, std::str
   std::fputs(message.c_str(), output_);
   std::fflush(output_);
   const std::span<const MessageBoxAnswer> buttons = ButtonsOf(flags);
-  if (!IsTerminal(input_)) return buttons.front();
+  if (!IsTerminal(input_)) return AnswerUnasked(output_, buttons);
   return AskForButton(input_, output_, buttons);
 }
 

@@ -48,7 +48,9 @@ class MessageBoxService {
 };
 
 // The console service: writes "caption: text" to standard error; asks on the
-// terminal when standard input is one, otherwise answers the first button.
+// terminal when standard input is one, once for every line typed. Without a
+// terminal, or at the end of input, it takes the answer that changes
+// nothing (Cancel, else No, else OK) and prints it after the question.
 // Beeps only on a terminal. Other streams can stand in for the two.
 class ConsoleMessageBox : public MessageBoxService {
  public:

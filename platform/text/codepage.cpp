@@ -84,6 +84,46 @@ char32_t TakeCodePoint(std::string_view& text) {
   return c;
 }
 
+// Appends text in Windows-1252 to out. A character that does not fit, or a
+// malformed sequence, becomes the replacement; without one it stops the
+// conversion with false.
+bool ConvertUtf8(std::string_view text, std::optional<char> replacement, std::string& out) {
+  out.reserve(out.size() + text.size());
+  while (!text.empty()) {
+    const char32_t c = TakeCodePoint(text);
+    const int byte = c == kNoCodePoint ? -1 : Cp1252ByteOf(c);
+    if (byte >= 0) {
+      out += static_cast<char>(byte);
+    } else if (replacement) {
+      out += *replacement;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// How many bytes the sequence a lead byte begins should have; 1 for bytes
+// that begin none, which the decoder then refuses.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 1;
+}
+
+// Where the last whole character of text ends: before a lead byte near the
+// end whose sequence the text cuts short.
+std::size_t WholeCharactersLength(std::string_view text) {
+  constexpr std::size_t kLongestSequence = 4;
+  for (std::size_t back = 1; back < kLongestSequence && back <= text.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    return SequenceLength(byte) > back ? text.size() - back : text.size();
+  }
+  return text.size();
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
@@ -95,13 +135,29 @@ std::string Cp1252ToUtf8(std::string_view text) {
 
 std::string Utf8ToCp1252(std::string_view text, char replacement) {
   std::string out;
-  out.reserve(text.size());
-  while (!text.empty()) {
-    const char32_t c = TakeCodePoint(text);
-    const int byte = c == kNoCodePoint ? -1 : Cp1252ByteOf(c);
-    out += byte < 0 ? replacement : static_cast<char>(byte);
-  }
+  ConvertUtf8(text, replacement, out);
   return out;
+}
+
+std::optional<std::string> ExactUtf8ToCp1252(std::string_view text) {
+  std::string out;
+  if (!ConvertUtf8(text, std::nullopt, out)) return std::nullopt;
+  return out;
+}
+
+bool Utf8Checker::Feed(std::string_view piece) {
+  if (malformed_) return false;
+  pending_.append(piece);
+  const std::size_t whole = WholeCharactersLength(pending_);
+  std::string_view text(pending_.data(), whole);
+  while (!text.empty()) {
+    if (TakeCodePoint(text) == kNoCodePoint) {
+      malformed_ = true;
+      return false;
+    }
+  }
+  pending_.erase(0, whole);
+  return true;
 }
 
 }  // namespace platform

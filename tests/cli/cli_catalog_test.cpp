@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "catalog/file/catalog_file.h"
 #include "catalog/model/catalog.h"
+#include "platform/shell/message_box.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/support/file_size_limit.h"
@@ -46,6 +48,45 @@ class CliCatalogTest : public ::testing::Test {
   test::FixedClock clock_{test::kToday};
   test::TempDir tree_;
   std::string catalog_ = (home_.DriveC() / "cats" / "HOME.CAT").string();
+};
+
+// The console's own boxes with standard input from /dev/null, as under cron,
+// while it lives. It counts the boxes, and after a few it answers Cancel
+// itself, so that a program asking again and again fails here instead of
+// running on.
+class ConsoleWithoutTerminal : public platform::MessageBoxService {
+ public:
+  ConsoleWithoutTerminal()
+      : input_(std::fopen("/dev/null", "r")), output_(std::tmpfile()), console_(input_, output_) {
+    platform::SetMessageBoxService(this);
+  }
+  ~ConsoleWithoutTerminal() override {
+    platform::SetMessageBoxService(nullptr);
+    std::fclose(input_);
+    std::fclose(output_);
+  }
+
+  int Show(platform::gui::Hwnd owner, std::string_view text, std::string_view caption,
+           unsigned flags) override {
+    if (++shown_ > kEnough) return platform::kIdCancel;
+    return console_.Show(owner, text, caption, flags);
+  }
+  void Beep() override {}
+
+  int shown() const { return shown_; }
+  std::string Printed() const {
+    std::rewind(output_);
+    std::string text;
+    for (int c; (c = std::fgetc(output_)) != EOF;) text += static_cast<char>(c);
+    return text;
+  }
+
+ private:
+  static constexpr int kEnough = 3;
+  std::FILE* input_;
+  std::FILE* output_;
+  platform::ConsoleMessageBox console_;
+  int shown_ = 0;
 };
 
 TEST_F(CliCatalogTest, CataloguesADirectoryAndSavesWithABackup) {
@@ -159,6 +200,66 @@ TEST_F(CliCatalogTest, BadSourcesAndArgumentsAreRefusedClearly) {
     EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
   }
   EXPECT_TRUE(Load().volumes.empty());
+}
+
+// "Été" was stored as its UTF-8 bytes: listed as mojibake, found by nothing.
+TEST_F(CliCatalogTest, NonAsciiVolumeIdIsStoredInWindows1252) {
+  const CliResult result =
+      RunCommand({"catalog", catalog_, tree_.path().string(), "--id", "\xC3\x89t\xC3\xA9"});
+  ASSERT_EQ(result.status, kExitOk) << result.err;
+  // Only a to z are upper-cased.
+  EXPECT_EQ(result.out.rfind("Catalogued \xC3\x89T\xC3\xA9 from ", 0), 0u) << result.out;
+  ASSERT_EQ(Load().volumes.size(), 1u);
+  EXPECT_EQ(Load().volumes[0]->Id(), "\xC9T\xE9");
+
+  const CliResult volumes = RunCommand({"volumes", catalog_});
+  EXPECT_NE(volumes.out.find("\n\xC3\x89T\xC3\xA9 "), std::string::npos) << volumes.out;
+  const CliResult files = RunCommand({"files", catalog_, "\xC3\x89t\xC3\xA9"});
+  EXPECT_EQ(files.status, kExitOk) << files.err;
+  EXPECT_NE(files.out.find("README.TXT"), std::string::npos) << files.out;
+
+  const CliResult again = RunCommand(
+      {"catalog", catalog_, tree_.path().string(), "--id", "\xC3\x89t\xC3\xA9", "--replace"});
+  EXPECT_EQ(again.status, kExitOk) << again.err;
+  EXPECT_EQ(again.out.rfind("Recatalogue \xC3\x89T\xC3\xA9: ", 0), 0u) << again.out;
+}
+
+TEST_F(CliCatalogTest, VolumeIdOutsideWindows1252IsRefusedAndNothingWritten) {
+  const std::string before = test::ReadHostFile(catalog_);
+  for (const std::string id : {"\xE6\x97\xA5\xE6\x9C\xAC", "caf\xE9", "X\xF0\x9F\x98\x80"}) {
+    const CliResult result = RunCommand({"catalog", catalog_, tree_.path().string(), "--id", id});
+    EXPECT_EQ(result.status, kExitUsage) << id;
+    EXPECT_NE(result.err.find("Windows-1252"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_EQ(test::ReadHostFile(catalog_), before);
+  EXPECT_FALSE(std::filesystem::exists(home_.DriveC() / "cats" / "HOME.BCK"));
+}
+
+// A letter pinned to an unplugged stick asked for its disk for ever when no
+// one could answer.
+TEST_F(CliCatalogTest, PinnedLetterOfAMissingRootFailsOnceWithoutATerminal) {
+  std::filesystem::create_directories(home_.home() / "dosdevices");
+  std::filesystem::create_symlink(home_.home() / "unplugged", home_.home() / "dosdevices" / "m:");
+  const std::uintmax_t sizeBefore = std::filesystem::file_size(catalog_);
+  CliResult result{};
+  int shown = 0;
+  std::string printed;
+  {
+    ConsoleWithoutTerminal console;
+    result = RunCommand({"catalog", catalog_, "M:", "--id", "STICK"});
+    shown = console.shown();
+    printed = console.Printed();
+  }
+  platform::SetMessageBoxService(&boxes_);
+  EXPECT_EQ(result.status, kExitFailed);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(printed,
+            "Error selecting drive: There is no disk in drive M. \n"
+            " Insert a disk, and then try again.\n"
+            "[R]etry/[C]ancel? Cancel\n");
+  EXPECT_EQ(std::filesystem::file_size(catalog_), sizeBefore);
+  EXPECT_FALSE(std::filesystem::exists(home_.DriveC() / "cats" / "HOME.BCK"));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 using platform::Cp1252ToUtf8;
@@ -58,6 +61,49 @@ TEST(CodepageTest, WhatWindows1252CannotHoldBecomesTheReplacement) {
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
   EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5", '_'), "_");
+}
+
+TEST(CodepageTest, ExactConversionRefusesWhatDoesNotFit) {
+  const struct {
+    std::string_view utf8;
+    std::optional<std::string> cp1252;
+  } cases[] = {
+      {"", ""},
+      {"PHOTOS", "PHOTOS"},
+      {"\xC3\x89t\xC3\xA9", "\xC9t\xE9"},
+      {"\xE2\x82\xAC 5", "\x80 5"},
+      {"\xE6\x97\xA5", std::nullopt},       // CJK character
+      {"A\xF0\x9F\x98\x80", std::nullopt},  // emoji
+      {"\xC2\x80", std::nullopt},           // U+0080 has no byte of its own
+      {"caf\xE9", std::nullopt},            // Windows-1252 bytes, not UTF-8
+      {"\xE2\x82", std::nullopt},           // sequence cut short
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::ExactUtf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+}
+
+// Every way of cutting the text into two pieces gives the same verdict as
+// the text fed whole.
+TEST(CodepageTest, Utf8CheckerJudgesTextArrivingInPieces) {
+  const struct {
+    std::string_view text;
+    bool wellFormed;
+  } cases[] = {
+      {"plain ASCII\r\n", true},
+      {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", true},
+      {"\xEF\xBB\xBFreadme.txt Lies mich", true},  // byte-order mark
+      {"caf\xE9 cr\xE8me", false},                 // Windows-1252
+      {"ends cut short \xE2\x82", false},
+      {"\xC0\xAF", false},
+      {"\xE2\x82x", false},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t cut = 0; cut <= c.text.size(); ++cut) {
+      platform::Utf8Checker checker;
+      checker.Feed(c.text.substr(0, cut));
+      checker.Feed(c.text.substr(cut));
+      EXPECT_EQ(checker.WellFormed(), c.wellFormed) << c.text << " cut at " << cut;
+    }
+  }
 }
 
 }  // namespace

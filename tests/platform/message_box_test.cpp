@@ -73,39 +73,63 @@ TEST(ConsoleMessageBoxTest, WritesCaptionAndTextAsUtf8Lines) {
             "Voldex: There is no disk in drive A. \n Insert a disk.\nCaf\xC3\xA9\n");
 }
 
-TEST(ConsoleMessageBoxTest, WithoutATerminalAnswersTheFirstButton) {
+// Whatever the script or cron job feeds in, a box nobody can answer takes
+// the answer that changes nothing and says so after its question.
+TEST(ConsoleMessageBoxTest, WithoutATerminalTakesTheAnswerThatChangesNothing) {
   const struct {
     unsigned flags;
     int answer;
+    std::string_view printed;
   } cases[] = {
-      {platform::kMbOk | platform::kMbIconStop, platform::kIdOk},
-      {platform::kMbOkCancel | platform::kMbIconStop, platform::kIdOk},
-      {platform::kMbYesNo | platform::kMbIconQuestion, platform::kIdYes},
-      {platform::kMbYesNoCancel | platform::kMbIconQuestion, platform::kIdYes},
-      {platform::kMbRetryCancel | platform::kMbIconStop, platform::kIdRetry},
+      {platform::kMbOk | platform::kMbIconStop, platform::kIdOk, ""},
+      {platform::kMbOkCancel | platform::kMbIconStop, platform::kIdCancel,
+       "[O]K/[C]ancel? Cancel\n"},
+      {platform::kMbYesNo | platform::kMbIconQuestion, platform::kIdNo, "[Y]es/[N]o? No\n"},
+      {platform::kMbYesNoCancel | platform::kMbIconQuestion, platform::kIdCancel,
+       "[Y]es/[N]o/[C]ancel? Cancel\n"},
+      {platform::kMbRetryCancel | platform::kMbIconStop, platform::kIdCancel,
+       "[R]etry/[C]ancel? Cancel\n"},
   };
   for (const auto& c : cases) {
     ScratchStream input;
-    std::fputs("n\nc\n", input.get());
+    std::fputs("y\nr\no\n", input.get());
     std::rewind(input.get());
     ScratchStream output;
     ConsoleMessageBox box(input.get(), output.get());
     EXPECT_EQ(box.Show(0, "text", "caption", c.flags), c.answer) << c.flags;
+    EXPECT_EQ(output.Contents(), "caption: text\n" + std::string(c.printed)) << c.flags;
   }
 }
 
-TEST(ConsoleMessageBoxTest, OnATerminalAsksUntilAButtonIsChosen) {
+// The no-disk question asked again and again from a cron job never ended.
+TEST(ConsoleMessageBoxTest, NoDiskQuestionFromDevNullIsCancelledAtOnce) {
+  std::FILE* devNull = std::fopen("/dev/null", "r");
+  ASSERT_NE(devNull, nullptr);
+  ScratchStream output;
+  ConsoleMessageBox box(devNull, output.get());
+  const int answer = box.Show(0, "There is no disk in drive M.", "Error selecting drive",
+                              platform::kMbRetryCancel | platform::kMbIconStop);
+  std::fclose(devNull);
+  EXPECT_EQ(answer, platform::kIdCancel);
+}
+
+TEST(ConsoleMessageBoxTest, OnATerminalAsksOnceForEveryLineTyped) {
   const struct {
     unsigned flags;
     std::string_view typed;
     int answer;
     std::string_view prompt;
+    std::size_t prompts;
   } cases[] = {
-      {platform::kMbYesNo, "x\n  N\n", platform::kIdNo, "[Y]es/[N]o? "},
-      {platform::kMbYesNoCancel, "\n", platform::kIdYes, "[Y]es/[N]o/[C]ancel? "},
+      {platform::kMbYesNo, "x\n  N\n", platform::kIdNo, "[Y]es/[N]o? ", 2},
+      {platform::kMbYesNoCancel, "\n\ny\n", platform::kIdYes, "[Y]es/[N]o/[C]ancel? ", 3},
       {platform::kMbRetryCancel | platform::kMbIconStop, "cancel\n", platform::kIdCancel,
-       "[R]etry/[C]ancel? "},
-      {platform::kMbOkCancel, "o\n", platform::kIdOk, "[O]K/[C]ancel? "},
+       "[R]etry/[C]ancel? ", 1},
+      {platform::kMbRetryCancel | platform::kMbIconStop, "\n\x04", platform::kIdCancel,
+       "[R]etry/[C]ancel? ", 2},
+      {platform::kMbYesNo, "\x04", platform::kIdNo, "[Y]es/[N]o? ", 1},
+      {platform::kMbOkCancel, "o\n", platform::kIdOk, "[O]K/[C]ancel? ", 1},
+      {platform::kMbOk, "\n", platform::kIdOk, "[O]K? ", 1},
   };
   if (!PseudoTerminalsAvailable()) GTEST_SKIP() << "no pseudo-terminals here";
   for (const auto& c : cases) {
@@ -116,7 +140,12 @@ TEST(ConsoleMessageBoxTest, OnATerminalAsksUntilAButtonIsChosen) {
     EXPECT_EQ(box.Show(0, "Sure?", "Voldex", c.flags), c.answer) << c.typed;
     const std::string shown = output.Contents();
     EXPECT_EQ(shown.rfind("Voldex: Sure?\n", 0), 0u) << shown;
-    EXPECT_NE(shown.find(c.prompt), std::string::npos) << shown;
+    std::size_t prompts = 0;
+    for (auto at = shown.find(c.prompt); at != std::string::npos;
+         at = shown.find(c.prompt, at + 1)) {
+      ++prompts;
+    }
+    EXPECT_EQ(prompts, c.prompts) << shown;
   }
 }
 

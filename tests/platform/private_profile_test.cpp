@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_environment.h"
 
 namespace {
@@ -307,6 +309,86 @@ TEST_F(PrivateProfileTest, ReadScopeOfAMissingFileGivesDefaultsUntilItIsWritten)
   EXPECT_EQ(GetPrivateProfileString("S", "K", "default", 20, kFile), "default");
   ASSERT_TRUE(WritePrivateProfileString("S", "K", "written", kFile));
   EXPECT_EQ(GetPrivateProfileString("S", "K", "default", 20, kFile), "written");
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A write replaced the link itself by a regular file.
+TEST_F(PrivateProfileTest, WritesThroughASymbolicLinkToItsTarget) {
+  const std::filesystem::path elsewhere = home_.home() / "dotfiles";
+  const std::filesystem::path target = elsewhere / "voldex.ini";
+  const struct {
+    const char* name;
+    std::filesystem::path linkText;
+  } cases[] = {{"absolute", target}, {"relative", "../../dotfiles/voldex.ini"}};
+  for (const auto& c : cases) {
+    WriteBytes(target, "[Options]\r\nLanguage=1\r\n");
+    std::filesystem::remove(IniPath());
+    std::filesystem::create_directories(IniPath().parent_path());
+    std::filesystem::create_symlink(c.linkText, IniPath());
+
+    ASSERT_TRUE(WritePrivateProfileString("Options", "Language", "4", kFile)) << c.name;
+    EXPECT_TRUE(std::filesystem::is_symlink(IniPath())) << c.name;
+    EXPECT_EQ(std::filesystem::read_symlink(IniPath()), c.linkText) << c.name;
+    EXPECT_EQ(ReadBytes(target), "[Options]\r\nLanguage=4\r\n") << c.name;
+    EXPECT_EQ(GetPrivateProfileInt("Options", "Language", 0, kFile), 4) << c.name;
+    EXPECT_EQ(NamesIn(elsewhere), std::vector<std::string>{"voldex.ini"}) << c.name;
+    EXPECT_EQ(NamesIn(IniPath().parent_path()), std::vector<std::string>{std::string(kFile)});
+  }
+}
+
+// A file saved by an editor with the UTF-8 mark lost its first section.
+TEST_F(PrivateProfileTest, ByteOrderMarkIsNoPartOfTheFirstSection) {
+  WriteIni(
+      "\xEF\xBB\xBF[Options]\r\nLanguage=3\r\nEditor=C:\\\xC3\x89"
+      "DIT.EXE\r\n");
+  EXPECT_EQ(GetPrivateProfileInt("Options", "Language", 1, kFile), 3);
+  EXPECT_EQ(GetPrivateProfileString("Options", "Editor", "", 79, kFile),
+            "C:\\\xC9"
+            "DIT.EXE");
+
+  ASSERT_TRUE(WritePrivateProfileString("Options", "Default_Owner", "Ren\xE9", kFile));
+  EXPECT_EQ(ReadIni(),
+            "\xEF\xBB\xBF[Options]\r\nLanguage=3\r\nEditor=C:\\\xC3\x89"
+            "DIT.EXE\r\n"
+            "Default_Owner=Ren\xC3\xA9\r\n");
+  EXPECT_EQ(GetPrivateProfileString("Options", "Default_Owner", "", 8, kFile), "Ren\xE9");
+}
+
+// A file with CR alone between its lines read as one long line.
+TEST_F(PrivateProfileTest, CarriageReturnAloneEndsALineAndIsKept) {
+  WriteIni("[Options]\rLanguage=3\rUse_4DOS=NO\r\r[Catalogs]\rCatalog_1=c:\\a.cat\r");
+  EXPECT_EQ(GetPrivateProfileInt("Options", "Language", 1, kFile), 3);
+  EXPECT_EQ(GetPrivateProfileString("Options", "Use_4DOS", "YES", 9, kFile), "NO");
+  EXPECT_EQ(GetPrivateProfileString("Catalogs", "Catalog_1", "", 79, kFile), "c:\\a.cat");
+
+  ASSERT_TRUE(WritePrivateProfileString("Options", "Language", "2", kFile));
+  ASSERT_TRUE(WritePrivateProfileString("Options", "Auto_Save", "NO", kFile));
+  EXPECT_EQ(
+      ReadIni(),
+      "[Options]\rLanguage=2\rUse_4DOS=NO\rAuto_Save=NO\r\r[Catalogs]\rCatalog_1=c:\\a.cat\r");
+}
+
+TEST_F(PrivateProfileTest, WriteThatCannotFinishLeavesTheFileWholeBehindItsLink) {
+  const std::filesystem::path target = home_.home() / "dotfiles" / "voldex.ini";
+  const std::string before = "[Options]\r\nLanguage=1\r\nEditor=notepad.exe\r\n";
+  WriteBytes(target, before);
+  std::filesystem::create_directories(IniPath().parent_path());
+  std::filesystem::create_symlink(target, IniPath());
+  {
+    const voldex::test::FileSizeLimit limit(before.size());
+    EXPECT_FALSE(WritePrivateProfileString("Options", "Editor", std::string(200, 'e'), kFile));
+  }
+  EXPECT_EQ(ReadBytes(target), before);
+  EXPECT_TRUE(std::filesystem::is_symlink(IniPath()));
+  EXPECT_EQ(NamesIn(target.parent_path()), std::vector<std::string>{"voldex.ini"});
 }
 
 TEST(WindowsDirectoryTest, IsCWindows) {

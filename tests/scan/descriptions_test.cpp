@@ -81,6 +81,12 @@ TEST_P(DescriptionLineTest, GivesTheFileItsDescription) {
 
 const std::string kEighty(80, 'd');
 const std::string kLong(300, 'x');
+// "é" sixty times in UTF-8.
+std::string SixtyAccentsInUtf8() {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "\xC3\xA9";
+  return text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DescriptionLineTest,
@@ -95,7 +101,23 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NulEndsTheLine", std::string("readme.txt abc\0def\r\n", 20), "README.TXT", "abc"},
         LineCase{"LongLineRestSkipped", kLong + " readme.txt tail\nreadme.txt " + kLong,
                  "README.TXT", kLong.substr(0, 51)},
-        LineCase{"FileNotThere", "nothere.txt Nothing\nreadme.txt Found\n", "README.TXT", "Found"}),
+        LineCase{"FileNotThere", "nothere.txt Nothing\nreadme.txt Found\n", "README.TXT", "Found"},
+        // A DESCRIPT.ION in UTF-8 was stored as mojibake.
+        LineCase{"Utf8IsConverted",
+                 "readme.txt Caf\xC3\xA9 cr\xC3\xA8me \xE2\x82\xAC"
+                 "5\r\n",
+                 "README.TXT",
+                 "Caf\xE9 cr\xE8me \x80"
+                 "5"},
+        LineCase{"Utf8ByteOrderMarkDropped", "\xEF\xBB\xBFreadme.txt \xC3\x89t\xC3\xA9\r\n",
+                 "README.TXT", "\xC9t\xE9"},
+        LineCase{"Utf8OutsideTheCodePage", "readme.txt \xE6\x97\xA5 day\n", "README.TXT", "? day"},
+        LineCase{"Utf8CutTo51Characters", "readme.txt " + SixtyAccentsInUtf8() + "\n", "README.TXT",
+                 std::string(51, '\xE9')},
+        LineCase{"Windows1252Kept", "readme.txt Caf\xE9\r\n", "README.TXT", "Caf\xE9"},
+        LineCase{"NotUtf8ThroughoutIsWindows1252",
+                 "makefile \xC3\xA9t\xC3\xA9\r\nreadme.txt Caf\xE9\r\n", "MAKEFILE",
+                 "\xC3\xA9t\xC3\xA9"}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(DescriptionsTest, EveryKindOfLineEndAndBlankLineIsReadToTheEnd) {
@@ -104,6 +126,19 @@ TEST_F(DescriptionsTest, EveryKindOfLineEndAndBlankLineIsReadToTheEnd) {
   EXPECT_EQ(DescriptionOf("[root]", "MAKEFILE"), "M");
   EXPECT_EQ(Readme(), "R");
   EXPECT_EQ(DescriptionOf("[root]", "ABCDEFGH.TXT"), "A");
+}
+
+// The file is judged a buffer at a time: a character split between two
+// reads is still UTF-8.
+TEST_F(DescriptionsTest, Utf8CharacterAcrossTheReadBufferIsStillUtf8) {
+  constexpr std::size_t kBuffer = 16384;
+  const std::string head = "makefile ";
+  std::string text = head + std::string(kBuffer - 1 - head.size(), 'a') + "\xC3\xA9\r\n";
+  ASSERT_EQ(text[kBuffer - 1], '\xC3');
+  text += "readme.txt Caf\xC3\xA9\r\n";
+  ScanWith(text);
+  ReadAll(false);
+  EXPECT_EQ(Readme(), "Caf\xE9");
 }
 
 TEST_F(DescriptionsTest, WithoutReplaceOnlyEmptyDescriptionsAreFilled) {

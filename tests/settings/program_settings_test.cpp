@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "tests/settings/settings_test_fixture.h"
@@ -205,6 +208,45 @@ TEST_F(ProgramSettingsTest, SaveUpdatesExistingKeysWhateverTheirSpelling) {
   EXPECT_NE(ini.find("language=1\r\n"), std::string::npos) << ini;
   EXPECT_EQ(ini.find("WinZip"), std::string::npos) << ini;
   EXPECT_EQ(LoadSettings(0).winzip, "new <");
+}
+
+// An editor's byte-order mark hid the first section; CR alone between lines
+// hid them all.
+TEST_F(ProgramSettingsTest, FilesWithByteOrderMarkOrCrOnlyLinesAreRead) {
+  const std::string_view files[] = {
+      "\xEF\xBB\xBF[Directories]\r\nEditor=c:\\\xC3\xA9"
+      "diteur.exe\r\n"
+      "[Options]\r\nLanguage=3\r\nUse_4DOS=NO\r\n",
+      "[Directories]\rEditor=c:\\\xE9"
+      "diteur.exe\r[Options]\rLanguage=3\rUse_4DOS=NO\r",
+  };
+  for (const std::string_view file : files) {
+    WriteIni(file);
+    const ProgramSettings s = LoadSettings(0);
+    EXPECT_EQ(s.editor,
+              "c:\\\xE9"
+              "diteur.exe")
+        << file;
+    EXPECT_EQ(s.languageBase, 4000) << file;
+    EXPECT_FALSE(s.use4Dos) << file;
+  }
+}
+
+// Saving replaced a linked VOLDEX.INI by a file of its own.
+TEST_F(ProgramSettingsTest, SaveWritesThroughALinkedSettingsFile) {
+  const std::filesystem::path kept = home_.home() / "dotfiles" / "voldex.ini";
+  std::filesystem::create_directories(kept.parent_path());
+  std::ofstream(kept, std::ios::binary) << "[Options]\r\nLanguage=2\r\n";
+  std::filesystem::create_symlink(kept, WindowsFile("VOLDEX.INI"));
+  ProgramSettings s = LoadSettings(0);
+  ASSERT_EQ(s.languageBase, 3000);
+  s.languageBase = 5000;
+  ASSERT_TRUE(SaveSettings(s));
+  EXPECT_TRUE(std::filesystem::is_symlink(WindowsFile("VOLDEX.INI")));
+  EXPECT_EQ(LoadSettings(0).languageBase, 5000);
+  std::ifstream in(kept, std::ios::binary);
+  const std::string keptBytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(keptBytes.find("Language=4\r\n"), std::string::npos) << keptBytes;
 }
 
 TEST(LanguageBaseTest, BaseIsStoredNumberPlusOneTimesThousand) {
