@@ -161,6 +161,38 @@ TEST_F(MainWindowTest, TheListAndStatusLineFollowTheWindowSize) {
   }
 }
 
+gui::Rect PlaceInClient(gui::Hwnd window, gui::Hwnd control) {
+  const gui::Rect screen = gui::GetWindowRect(control);
+  const gui::Point origin = gui::ScreenToClient(window, {screen.left, screen.top});
+  return {origin.x, origin.y, origin.x + screen.Width(), origin.y + screen.Height()};
+}
+
+// The status line was laid out before the window had its size and stayed
+// out of sight until the first resize.
+TEST_F(MainWindowTest, TheStatusLineFollowsTheLayoutRuleFromTheFirstPaint) {
+  MainWindow& window = OpenWindow();
+  gui::ProcessPendingMessages();
+  const gui::Hwnd main = window.handle();
+  const gui::Rect client = gui::GetClientRect(main);
+  const MainWindowLayout rule = LayOutMainWindow(client.Width(), client.Height(), false,
+                                                 gui::GetClientRect(window.volumeList()).Height());
+  EXPECT_EQ(PlaceInClient(main, window.volumeList()), rule.volumeList);
+  const struct {
+    int id;
+    gui::Rect place;
+  } fields[] = {{res::kMainLeftFrame, rule.leftFrame},
+                {res::kMainRightFrame, rule.rightFrame},
+                {res::kMainLeftStatus, rule.leftStatus},
+                {res::kMainRightStatus, rule.rightStatus}};
+  for (const auto& field : fields) {
+    const gui::Hwnd control = gui::GetDlgItem(main, field.id);
+    EXPECT_EQ(PlaceInClient(main, control), field.place) << field.id;
+    EXPECT_TRUE(gui::IsWindowVisible(control)) << field.id;
+    EXPECT_LE(field.place.bottom, client.bottom) << field.id;
+  }
+  EXPECT_EQ(Status(window, res::kMainLeftStatus), " Open a catalog : select CATALOG menu");
+}
+
 TEST(MainWindowLayoutTest, TheRuleForOneSize) {
   const MainWindowLayout layout = LayOutMainWindow(401, 300, false, 226);
   EXPECT_EQ(layout.volumeList, (gui::Rect{4, 50, 397, 280}));
