@@ -1,6 +1,7 @@
 #include "widgets/meter/meter_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/gui/modules.h"
@@ -18,6 +19,10 @@ using resources::kMeterPivot;
 
 // Where the window stands on the screen.
 constexpr Point kMeterPosition = {100, 100};
+// A pop-up with a caption and nothing more: the user can neither close,
+// shrink, enlarge nor resize it.
+constexpr std::uint32_t kMeterStyle =
+    platform::gui::kWsVisible | platform::gui::kWsPopup | platform::gui::kWsCaption;
 
 // The busy cursor shows over the meter. The layer reads a class's cursor
 // when it makes a window, so it lives as long as the class.
@@ -79,7 +84,7 @@ bool MeterWindow::Create() {
   // rectangle, so the window is exactly the picture's size.
   const Rect rect = {kMeterPosition.x, kMeterPosition.y, kMeterPosition.x + picture_->Width(),
                      kMeterPosition.y + picture_->Height()};
-  return WindowObject::Create(kClassName, title_, platform::gui::kWsVisible, rect, parent_, 0);
+  return WindowObject::Create(kClassName, title_, kMeterStyle, rect, parent_, 0);
 }
 
 void MeterWindow::SetMeterValue(int percent) {
