@@ -10,6 +10,7 @@
 #include "platform/gui/window_messages.h"
 #include "platform/gui/window_object.h"
 #include "tests/gui/image_screenshots.h"
+#include "tests/gui/popup_frame_checks.h"
 #include "tests/widgets/meter_pixels.h"
 
 namespace voldex {
@@ -64,6 +65,20 @@ TEST(MeterWindowTest, NewMeterIsAPopUpTheSizeOfItsPictureAt100100OwnedByItsParen
   const platform::gui::Rect placed = platform::gui::GetWindowRect(window);
   EXPECT_EQ(placed.left, 100);
   EXPECT_EQ(placed.top, 100);
+}
+
+// The meter offered close, minimise, maximise and resize, and its caption
+// had no room beside them.
+TEST(MeterWindowTest, TheDesktopOffersNothingToCloseOrResizeTheMeterWith) {
+  platform::gui::FrameWindow owner("Owner");
+  ASSERT_TRUE(owner.Create({0, 0, 300, 200}));
+  platform::gui::ShowWindow(owner.handle(), platform::gui::kSwShow);
+  MeterWindow meter(owner.handle(), "Reading catalog...");
+  ASSERT_TRUE(meter.Create());
+  test::ExpectCaptionedPopUp(meter.handle(), owner.handle());
+  EXPECT_EQ(platform::gui::GetClientRect(meter.handle()), (platform::gui::Rect{0, 0, 148, 118}));
+  const auto shot = Shown(meter);
+  SaveScreenshot(*shot, "meter");
 }
 
 TEST(MeterWindowTest, FirstPaintShowsTheDialWithTheNeedleAtZero) {
