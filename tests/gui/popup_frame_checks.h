@@ -17,7 +17,7 @@ inline void ExpectCaptionedPopUp(platform::gui::Hwnd window, platform::gui::Hwnd
   QWidget* frame = platform::gui::qt::FrameWidget(window);
   ASSERT_NE(frame, nullptr);
   const Qt::WindowFlags flags = frame->windowFlags();
-  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
   EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
   for (const Qt::WindowType hint :

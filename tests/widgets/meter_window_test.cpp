@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/gui/application.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/image_surface.h"
+#include "platform/gui/system_colours.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window_capture.h"
 #include "platform/gui/window_messages.h"
 #include "platform/gui/window_object.h"
 #include "tests/gui/image_screenshots.h"
@@ -61,7 +65,9 @@ TEST(MeterWindowTest, NewMeterIsAPopUpTheSizeOfItsPictureAt100100OwnedByItsParen
   EXPECT_EQ(platform::gui::GetWindowText(window), "Copying File...");
   EXPECT_EQ(platform::gui::GetParent(window), owner.handle());
   EXPECT_TRUE(platform::gui::IsWindowVisible(window));
-  EXPECT_EQ(platform::gui::GetClientRect(window), (platform::gui::Rect{0, 0, 148, 118}));
+  const int width = std::max(148, platform::gui::CaptionWidth("Copying File..."));
+  EXPECT_EQ(platform::gui::GetClientRect(window), (platform::gui::Rect{0, 0, width, 118}));
+  EXPECT_EQ(meter.pictureLeft(), (width - 148) / 2);
   const platform::gui::Rect placed = platform::gui::GetWindowRect(window);
   EXPECT_EQ(placed.left, 100);
   EXPECT_EQ(placed.top, 100);
@@ -76,8 +82,17 @@ TEST(MeterWindowTest, TheDesktopOffersNothingToCloseOrResizeTheMeterWith) {
   MeterWindow meter(owner.handle(), "Reading catalog...");
   ASSERT_TRUE(meter.Create());
   test::ExpectCaptionedPopUp(meter.handle(), owner.handle());
-  EXPECT_EQ(platform::gui::GetClientRect(meter.handle()), (platform::gui::Rect{0, 0, 148, 118}));
-  const auto shot = Shown(meter);
+  // Wide enough for the caption, the dial centred on the button face.
+  const platform::gui::Rect client = platform::gui::GetClientRect(meter.handle());
+  EXPECT_EQ(client.Width(), platform::gui::CaptionWidth("Reading catalog..."));
+  EXPECT_GT(client.Width(), 148);
+  EXPECT_EQ(client.Height(), 118);
+  Shown(meter);
+  const auto shot = platform::gui::CaptureWindow(meter.handle());
+  ASSERT_NE(shot, nullptr);
+  for (const int x : {0, meter.pictureLeft() - 1, meter.pictureLeft() + 148, client.right - 1}) {
+    EXPECT_EQ(shot->Pixel(x, 60), platform::gui::system_colour::kButtonFace) << x;
+  }
   SaveScreenshot(*shot, "meter");
 }
 

@@ -399,7 +399,7 @@ void TopLevelFrame::SetFrameStyle(std::uint32_t style) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     return;
   }
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if ((style & kWsSysMenu) != 0) {
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if ((style & kWsMinimizeBox) != 0) {
