@@ -36,6 +36,7 @@
 #include "settings/recent_catalogs.h"
 #include "tests/gui/image_screenshots.h"
 #include "tests/ui/app_fixture.h"
+#include "tests/ui/recording_help.h"
 #include "ui/catalog_commands/open_catalog.h"
 #include "ui/main_window/main_window_layout.h"
 
@@ -71,16 +72,7 @@ void PressKey(gui::Hwnd focus, Qt::Key key) {
   QApplication::sendEvent(widget, &release);
 }
 
-class RecordingHelp : public gui::HelpEngine {
- public:
-  RecordingHelp() { gui::SetHelpEngine(this); }
-  ~RecordingHelp() override { gui::SetHelpEngine(nullptr); }
-  bool Help(const gui::HelpRequest& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<gui::HelpRequest> requests;
-};
+using test::RecordingHelp;
 
 TEST_F(MainWindowTest, SetUpShowsThePromptAndTheVersionAndNoCatalog) {
   MainWindow& window = OpenWindow();
