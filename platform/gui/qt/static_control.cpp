@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "platform/gui/dialog_template.h"
-#include "platform/gui/qt/qt_text.h"
 #include "platform/gui/qt/qt_bitmap.h"
+#include "platform/gui/qt/qt_text.h"
 #include "platform/gui/qt/standard_control.h"
 #include "platform/gui/system_colours.h"
 #include "platform/gui/window_messages.h"
