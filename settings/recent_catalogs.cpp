@@ -50,4 +50,25 @@ bool PushRecentCatalog(RecentCatalogs& recent, std::string_view path) {
   return true;
 }
 
+RecentCatalogs MergeRecentCatalogs(const RecentCatalogs& ours,
+                                   const std::vector<std::string>& openedThisRun,
+                                   const RecentCatalogs& stored) {
+  std::vector<std::string> opened;
+  for (const std::string& path : openedThisRun) opened.push_back(HeldForm(path));
+  RecentCatalogs merged;
+  std::size_t count = 0;
+  const auto take = [&merged, &count](const std::string& entry) {
+    const auto taken = merged.paths.begin() + static_cast<std::ptrdiff_t>(count);
+    if (count < merged.paths.size() && !entry.empty() &&
+        std::find(merged.paths.begin(), taken, entry) == taken) {
+      merged.paths[count++] = entry;
+    }
+  };
+  for (const std::string& entry : ours.paths) {
+    if (std::find(opened.begin(), opened.end(), entry) != opened.end()) take(entry);
+  }
+  for (const std::string& entry : stored.paths) take(entry);
+  return merged;
+}
+
 }  // namespace voldex

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace voldex {
 
@@ -29,5 +30,13 @@ bool SaveRecentCatalogs(const RecentCatalogs& recent);
 // as it is; otherwise the others move down one place and the last drops out.
 // Answers whether the list changed (and the menu needs showing again).
 bool PushRecentCatalog(RecentCatalogs& recent, std::string_view path);
+
+// The list to write at exit when another running program may have written
+// its own since this one read it: the entries of ours that this run opened
+// (the paths pushed, compared as PushRecentCatalog compares them), in our
+// order, then the stored ones, each entry once, at most five.
+RecentCatalogs MergeRecentCatalogs(const RecentCatalogs& ours,
+                                   const std::vector<std::string>& openedThisRun,
+                                   const RecentCatalogs& stored);
 
 }  // namespace voldex

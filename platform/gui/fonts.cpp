@@ -18,6 +18,8 @@ namespace {
 
 // The dialogs' font at 96 dots per inch, by which every template was laid out.
 constexpr Size kDialogBaseUnits{6, 13};
+// The space a title bar keeps around its text and inside its buttons.
+constexpr int kCaptionMargin = 8;
 
 // The em height, in pixels, of a logical font of height 0.
 constexpr int kDefaultEmPixels = 11;
@@ -189,6 +191,16 @@ TextMetrics MeasureFont(const Font& font) {
 Size MeasureText(const Font& font, std::string_view text) {
   const QFontMetrics metrics(qt::ToQFont(font));
   return Size{metrics.horizontalAdvance(qt::ToQString(text)), metrics.height()};
+}
+
+int CaptionWidth(std::string_view caption) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  // Title bars are about a line and a margin tall, their icon and buttons
+  // square; the text keeps a margin at each end.
+  const int square = metrics.height() + kCaptionMargin;
+  return metrics.horizontalAdvance(qt::ToQString(caption)) + 4 * square + 2 * kCaptionMargin;
 }
 
 Size DialogBaseUnits() {

@@ -21,6 +21,12 @@ TextMetrics MeasureFont(const Font& font);
 // Width and cell height of a single line of Windows-1252 text.
 Size MeasureText(const Font& font, std::string_view text);
 
+// How wide a top-level window must be for the desktop to show its caption
+// whole: the Windows-1252 text in the desktop's bold title font, with room
+// for a window icon and three buttons, which some desktops keep whatever
+// the window asks. Needs the application object.
+int CaptionWidth(std::string_view caption);
+
 // The pixels of one dialog unit pair of the dialogs' 8-point "MS Sans Serif":
 // a dialog unit is a quarter of the horizontal base and an eighth of the
 // vertical base. Fixed rather than measured, so that dialogs keep the

@@ -11,6 +11,7 @@ inline constexpr Colour kHighlightText = Rgb(255, 255, 255);
 inline constexpr Colour kWindow = Rgb(255, 255, 255);
 inline constexpr Colour kWindowText = Rgb(0, 0, 0);
 inline constexpr Colour kButtonFace = Rgb(192, 192, 192);
+inline constexpr Colour kWindowFrame = Rgb(0, 0, 0);
 // The grey stock brush's colour.
 inline constexpr Colour kGreyBrush = Rgb(128, 128, 128);
 

@@ -81,6 +81,7 @@ bool MakeWidgets(WindowRecord& record, const WindowRecord* parent, const CreateS
     record.client = host;
   } else {
     auto* frame = new qt::TopLevelFrame(parentWidget);
+    frame->SetFrameStyle(record.style);
     auto* host = new qt::HostWidget(record.handle, frame);
     frame->SetClient(host);
     frame->setWindowTitle(qt::ToQString(record.text));
@@ -94,10 +95,11 @@ bool MakeWidgets(WindowRecord& record, const WindowRecord* parent, const CreateS
   }
   record.frame->setVisible(false);
   record.frame->setEnabled((record.style & kWsDisabled) == 0);
-  record.frame->setGeometry(create.rect.left, create.rect.top, create.rect.Width(),
-                            create.rect.Height());
+  const QRect rect(create.rect.left, create.rect.top, create.rect.Width(), create.rect.Height());
   if (auto* frame = qobject_cast<qt::TopLevelFrame*>(record.frame.data())) {
-    frame->LayOut();
+    frame->Place(rect);
+  } else {
+    record.frame->setGeometry(rect);
   }
   return true;
 }
@@ -517,6 +519,18 @@ std::string GetWindowText(Hwnd window) {
 void SetDialogKeyHandler(Hwnd dialog, DialogKeyHandler* handler) {
   if (WindowRecord* record = qt::FindWindowRecord(dialog)) {
     record->dialogKeys = handler;
+  }
+}
+
+void SetAcceleratorKey(Hwnd window, unsigned virtualKey, int command) {
+  WindowRecord* record = qt::FindWindowRecord(window);
+  if (record == nullptr) {
+    return;
+  }
+  if (command == 0) {
+    record->accelerators.erase(virtualKey);
+  } else {
+    record->accelerators[virtualKey] = command;
   }
 }
 

@@ -294,4 +294,10 @@ class DialogKeyHandler {
 // takes it away.
 void SetDialogKeyHandler(Hwnd dialog, DialogKeyHandler* handler);
 
+// A key that stands for a command of a top-level window (its accelerator)
+// wherever the focus lies among the window's children: pressed without
+// Shift, Control or Alt, it sends the window kWmCommand with the command
+// before any control or dialog hears of it. Command 0 takes the key away.
+void SetAcceleratorKey(Hwnd window, unsigned virtualKey, int command);
+
 }  // namespace platform::gui

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include "platform/gui/qt/window_table.h"
@@ -67,6 +69,18 @@ void KeepOwnedWindowsEnabled(const WindowRecord& record) {
     }
     KeepOwnedWindowsEnabled(*owned);
   }
+}
+
+// Qt keeps the resize of a hidden widget until it is shown, and with it
+// the layout of its parts (a list's client area inside its border); on the
+// platform a window's client area follows every move at once.
+void LayOutWhileHidden(QWidget& frame) {
+  if (!frame.testAttribute(Qt::WA_PendingResizeEvent)) {
+    return;
+  }
+  frame.setAttribute(Qt::WA_PendingResizeEvent, false);
+  QResizeEvent resize(frame.size(), frame.size());
+  QApplication::sendEvent(&frame, &resize);
 }
 
 }  // namespace
@@ -152,10 +166,12 @@ bool SetWindowPos(Hwnd window, Hwnd insertAfter, int x, int y, int width, int he
   const QPoint at = (flags & kSwpNoMove) != 0 ? frame.pos() : QPoint(x, y);
   const QSize size =
       (flags & kSwpNoSize) != 0 ? frame.size() : QSize(std::max(0, width), std::max(0, height));
-  frame.setGeometry(QRect(at, size));
   if (auto* topLevel = qobject_cast<qt::TopLevelFrame*>(&frame)) {
-    topLevel->LayOut();
+    topLevel->Place(QRect(at, size));
+  } else {
+    frame.setGeometry(QRect(at, size));
   }
+  LayOutWhileHidden(frame);
   if ((flags & kSwpNoZOrder) == 0) {
     if (QWidget* above = qt::FrameWidget(insertAfter); above != nullptr) {
       frame.stackUnder(above);

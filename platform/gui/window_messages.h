@@ -115,6 +115,15 @@ enum WindowStyle : std::uint32_t {
   kWsVScroll = 0x00200000,
   kWsHScroll = 0x00100000,
   kWsBorder = 0x00800000,
+  // The frame of a top-level window. One that is not a pop-up has all of
+  // it; a pop-up has only what these bits give it. The two boxes share
+  // their bits with kWsGroup and kWsTabStop, which only children use.
+  kWsPopup = 0x80000000,
+  kWsCaption = 0x00C00000,
+  kWsSysMenu = 0x00080000,
+  kWsThickFrame = 0x00040000,
+  kWsMinimizeBox = 0x00020000,
+  kWsMaximizeBox = 0x00010000,
 };
 
 // ---- Dialogs and the standard controls ----
@@ -275,6 +284,8 @@ inline constexpr std::uint32_t kEsWantReturn = 0x1000;
 inline constexpr std::uint32_t kSsLeft = 0x0000;
 inline constexpr std::uint32_t kSsCenter = 0x0001;
 inline constexpr std::uint32_t kSsRight = 0x0002;
+// A one-pixel outline in the window-frame colour, without text or fill.
+inline constexpr std::uint32_t kSsBlackFrame = 0x0007;
 inline constexpr std::uint32_t kSsSimple = 0x000B;
 inline constexpr std::uint32_t kSsLeftNoWordWrap = 0x000C;
 inline constexpr std::uint32_t kSsNoPrefix = 0x0080;

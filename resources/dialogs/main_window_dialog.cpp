@@ -13,8 +13,6 @@ using platform::gui::DialogTemplate;
 namespace gui = platform::gui;
 
 constexpr const char kBitButtonClass[] = "BitButton";
-// A static control drawn as a black rectangle outline.
-constexpr std::uint32_t kSsBlackFrame = 0x07;
 
 constexpr std::uint32_t kToolButton = gui::kWsVisible | gui::kWsTabStop | gui::kBsPushButton;
 
@@ -60,7 +58,7 @@ constexpr std::array kMainWindowControls = {
     DialogControlTemplate{.id = kMainLeftFrame,
                           .className = gui::kStaticClass,
                           .text = "",
-                          .style = gui::kWsVisible | kSsBlackFrame,
+                          .style = gui::kWsVisible | gui::kSsBlackFrame,
                           .x = 1,
                           .y = 233,
                           .cx = 204,
@@ -68,7 +66,7 @@ constexpr std::array kMainWindowControls = {
     DialogControlTemplate{.id = kMainRightFrame,
                           .className = gui::kStaticClass,
                           .text = "",
-                          .style = gui::kWsVisible | kSsBlackFrame,
+                          .style = gui::kWsVisible | gui::kSsBlackFrame,
                           .x = 206,
                           .y = 233,
                           .cx = 146,

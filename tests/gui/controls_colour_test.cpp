@@ -123,6 +123,26 @@ TEST_F(ControlColourTest, WithoutAnAnswerControlsKeepTheirColoursAndDialogsTheBu
   EXPECT_TRUE(SaveDialogScreenshot(dialog.handle(), "dialog_controls"));
 }
 
+// A static control of the black-frame style showed nothing at all.
+TEST_F(ControlColourTest, ABlackFrameIsABlackOutlineWhateverTheParentAnswers) {
+  ColourDialog dialog(true);
+  Open(dialog);
+  const Hwnd frame = gui::CreateWindow(gui::kStaticClass, "Text",
+                                       gui::kWsChild | gui::kWsVisible | gui::kSsBlackFrame,
+                                       {10, 10, 70, 30}, dialog.handle(), 102);
+  ASSERT_NE(frame, 0);
+  const QImage outline = Paint(frame);
+  ASSERT_EQ(outline.size(), QSize(60, 20));
+  const QRgb black = qRgb(0, 0, 0) & 0xFFFFFF;
+  for (const QPoint edge : {QPoint(0, 0), QPoint(30, 0), QPoint(59, 10), QPoint(30, 19),
+                            QPoint(0, 10), QPoint(59, 19)}) {
+    EXPECT_EQ(outline.pixel(edge) & 0xFFFFFF, black) << edge.x() << "," << edge.y();
+  }
+  const QImage inside = outline.copy(1, 1, 58, 18);
+  EXPECT_FALSE(Shows(inside, gui::Rgb(0, 0, 0))) << "no text, no black inside";
+  EXPECT_FALSE(Shows(inside, kStaticBrush)) << "not filled with the answered brush";
+}
+
 TEST(ControlColourAnswerTest, EveryBrushCrossesTheAnswerAndNothingElseReadsAsABrush) {
   for (const gui::Brush& brush :
        {gui::Brush{.colour = gui::Rgb(0, 0, 0)}, gui::Brush{.colour = gui::Rgb(255, 255, 255)},

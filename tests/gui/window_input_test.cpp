@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "platform/gui/controls.h"
+#include "platform/gui/dialog_template.h"
 #include "platform/gui/qt/qt_windows.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
@@ -175,6 +177,23 @@ TEST_F(WindowInputTest, KeysBecomeVirtualKeysAndCharacters) {
     EXPECT_EQ(recorder_.Only({gui::kWmKeyDown, gui::kWmChar, gui::kWmKeyUp}), expected)
         << c.text.toStdString() << " key " << c.key;
   }
+}
+
+// F1 in the main window reached only the control with the focus.
+TEST_F(WindowInputTest, AnAcceleratorKeyIsTheTopLevelWindowsCommand) {
+  gui::SetAcceleratorKey(top_, gui::kVkF1, 931);
+  QWidget* widget = InputWidget(left_);
+  SendKey(widget, QEvent::KeyPress, Qt::Key_F1);
+  EXPECT_EQ(recorder_.Only({gui::kWmCommand, gui::kWmKeyDown}),
+            (std::vector<RecordedMessage>{{top_, gui::kWmCommand, 931, 0}}));
+  // With Shift it is an ordinary key; taken away, the key is the control's.
+  recorder_.Clear();
+  SendKey(widget, QEvent::KeyPress, Qt::Key_F1, {}, Qt::ShiftModifier);
+  gui::SetAcceleratorKey(top_, gui::kVkF1, 0);
+  SendKey(widget, QEvent::KeyPress, Qt::Key_F1);
+  EXPECT_EQ(recorder_.Only({gui::kWmCommand, gui::kWmKeyDown}),
+            (std::vector<RecordedMessage>{{left_, gui::kWmKeyDown, gui::kVkF1, 1},
+                                          {left_, gui::kWmKeyDown, gui::kVkF1, 1}}));
 }
 
 TEST_F(WindowInputTest, AHeldKeyRepeatsItsPressOnly) {
@@ -384,6 +403,23 @@ TEST_F(WidgetClassTest, AClickSentAsMessagesClicksTheWidget) {
   EXPECT_EQ(recorder_.MessagesOf(button_),
             (std::vector<unsigned>{gui::kWmLButtonDown, gui::kWmLButtonUp}))
       << "the event made from a message is not heard again as a message";
+}
+
+// Qt hands a move the button leaves alone on to the parent's widget; the
+// move is the button's alone, while a static text lets it through.
+TEST_F(WidgetClassTest, AMoveOverAControlIsNotTheParentsUnlessItIsAStaticText) {
+  gui::RegisterStandardControlClasses();
+  const gui::Hwnd label = gui::CreateWindow(
+      gui::kStaticClass, "Text", gui::kWsChild | gui::kWsVisible, {100, 0, 180, 30}, top_, 6);
+  ASSERT_NE(label, 0);
+  gui::ShowWindow(top_, gui::kSwShow);
+  recorder_.Clear();
+  SendMouse(InputWidget(button_), QEvent::MouseMove, {5, 5});
+  SendMouse(InputWidget(label), QEvent::MouseMove, {5, 5});
+  EXPECT_EQ(recorder_.Only({gui::kWmMouseMove}),
+            (std::vector<RecordedMessage>{{button_, gui::kWmMouseMove, 0, At(5, 5)},
+                                          {top_, gui::kWmMouseMove, 0, At(105, 5)}}));
+  gui::DestroyWindow(label);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/settings/settings_test_fixture.h"
 
@@ -36,6 +37,51 @@ TEST_F(RecentCatalogsTest, SaveWritesAllFiveAndLoadsBack) {
             "Catalog_5=\r\n");
   EXPECT_EQ(LoadRecentCatalogs(), recent);
 }
+
+// A second running program wrote its list after this one read it; writing
+// this one's list as it held it lost the other's entries.
+struct MergeCase {
+  const char* name;
+  RecentCatalogs ours;
+  std::vector<std::string> opened;
+  RecentCatalogs stored;
+  RecentCatalogs merged;
+};
+
+class MergeRecentCatalogsTest : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeRecentCatalogsTest, ThisRunsOpenedEntriesFirstThenTheStoredOnes) {
+  const MergeCase& c = GetParam();
+  EXPECT_EQ(MergeRecentCatalogs(c.ours, c.opened, c.stored), c.merged) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MergeRecentCatalogsTest,
+                         ::testing::Values(MergeCase{"nothing opened keeps the stored list",
+                                                     Recent("a", "b", "", "", ""),
+                                                     {},
+                                                     Recent("x", "a", "b", "", ""),
+                                                     Recent("x", "a", "b", "", "")},
+                                           MergeCase{"opened entries lead, duplicates once",
+                                                     Recent("n", "a", "b", "c", "d"),
+                                                     {"N"},
+                                                     Recent("x", "a", "b", "c", "d"),
+                                                     Recent("n", "x", "a", "b", "c")},
+                                           MergeCase{"opened again keeps our order",
+                                                     Recent("m", "n", "a", "", ""),
+                                                     {"n", "m", "n"},
+                                                     Recent("a", "n", "y", "", ""),
+                                                     Recent("m", "n", "a", "y", "")},
+                                           MergeCase{
+                                               "compared in the held form: lower case, cut at 79",
+                                               Recent(std::string(79, 'p'), "", "", "", ""),
+                                               {std::string(90, 'P')},
+                                               Recent(std::string(79, 'p'), "q", "", "", ""),
+                                               Recent(std::string(79, 'p'), "q", "", "", "")},
+                                           MergeCase{"at most five",
+                                                     Recent("n", "m", "a", "b", "c"),
+                                                     {"n", "m"},
+                                                     Recent("v", "w", "x", "y", "z"),
+                                                     Recent("n", "m", "v", "w", "x")}));
 
 TEST(PushRecentCatalogTest, NewPathGoesFirstAndOldestDropsOut) {
   RecentCatalogs recent = Recent("a", "b", "c", "d", "e");

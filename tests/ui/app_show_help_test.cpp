@@ -9,6 +9,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/help_engine.h"
 #include "tests/support/test_environment.h"
+#include "tests/ui/recording_help.h"
 #include "ui/app/app_state.h"
 #include "ui/app/show_help.h"
 #include "ui/command_map/help_commands.h"
@@ -18,18 +19,7 @@ namespace {
 
 namespace gui = platform::gui;
 
-class RecordingHelp : public gui::HelpEngine {
- public:
-  RecordingHelp() { gui::SetHelpEngine(this); }
-  ~RecordingHelp() override { gui::SetHelpEngine(nullptr); }
-  bool Help(const gui::HelpRequest& request) override {
-    requests.push_back(request);
-    directories.push_back(platform::dos::CurrentDosDirectory());
-    return true;
-  }
-  std::vector<gui::HelpRequest> requests;
-  std::vector<std::string> directories;
-};
+using test::RecordingHelp;
 
 // A program started in C:\PROGRAM whose current directory has moved on to
 // C:\ELSEWHERE.

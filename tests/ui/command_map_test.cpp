@@ -10,6 +10,7 @@
 #include "catalog/model/catalog.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/image_surface.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/modules.h"
 #include "platform/gui/program_start.h"
@@ -20,6 +21,8 @@
 #include "platform/profile/private_profile.h"
 #include "platform/shell/message_box.h"
 #include "resources/dialogs/main_window_dialog.h"
+#include "tests/gui/image_screenshots.h"
+#include "tests/gui/popup_frame_checks.h"
 #include "tests/ui/app_fixture.h"
 #include "ui/catalog_commands/open_catalog.h"
 #include "ui/command_map/about_window.h"
@@ -323,6 +326,19 @@ TEST_F(CommandMapTest, ARecentCatalogEntryOpensItsCatalogAndKeepsTheListOrder) {
   const gui::Hmenu catalogMenu = gui::GetSubMenu(gui::GetMenu(window.handle()), 0);
   EXPECT_EQ(gui::GetMenuString(catalogMenu, kCmdFirstRecent + 1, gui::kMfByCommand),
             "&2 c:\\cats\\one.cat");
+}
+
+// The About window offered close, minimise, maximise and resize.
+TEST_F(CommandMapTest, TheAboutWindowIsACaptionedPopUpOfTheMainWindow) {
+  MainWindow& window = OpenWindow();
+  gui::ShowWindow(window.handle(), gui::kSwShow);
+  Command(window, kCmdAbout);
+  const std::vector<gui::Hwnd> open = window.aboutWindows().OpenWindows();
+  ASSERT_EQ(open.size(), 1u);
+  test::ExpectCaptionedPopUp(open[0], window.handle());
+  if (std::unique_ptr<gui::Bitmap> shot = gui::CaptureWindow(open[0])) {
+    test::SaveScreenshot(gui::ImageSurface(*shot), "about");
+  }
 }
 
 TEST_F(CommandMapTest, EachAboutCommandOpensAWindowOfTheLogosSizeThatItsButtonCloses) {

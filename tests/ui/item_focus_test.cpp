@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/image_surface.h"
 #include "platform/gui/recording_device_context.h"
 #include "platform/gui/system_colours.h"
 
@@ -58,6 +59,31 @@ INSTANTIATE_TEST_SUITE_P(
                       // An empty list shows its focus with item -1.
                       FocusCase{-1, true, true, PenStyle::kDot, system_colour::kWindowText},
                       FocusCase{-1, true, false, PenStyle::kSolid, system_colour::kWindow}));
+
+// The painter gives the list box's highlight background back before the
+// focus is drawn; the dots' gaps then filled in it made the outline of a
+// selected item solid.
+TEST(DrawItemFocusPixelsTest, TheOutlineOfASelectedFocusedItemIsDotted) {
+  const platform::gui::Colour grey = platform::gui::Rgb(128, 128, 128);
+  platform::gui::ImageSurface surface(40, 20, grey);
+  platform::gui::DeviceContext& dc = surface.dc();
+  dc.SetBackgroundColour(system_colour::kHighlight);
+  dc.SetBackgroundMode(platform::gui::BackgroundMode::kOpaque);
+  DrawItemFocus(dc, Rect{0, 0, 40, 20}, 2, ItemState{.selected = true, .focused = true});
+  const platform::gui::Bitmap& shot = surface.AsBitmap();
+  int dots = 0;
+  int gaps = 0;
+  for (int x = 0; x < 40; ++x) {
+    const Colour pixel = shot.Pixel(x, 0);
+    dots += pixel == system_colour::kHighlight ? 1 : 0;
+    gaps += pixel == grey ? 1 : 0;
+  }
+  EXPECT_GT(dots, 5);
+  EXPECT_GT(gaps, 5);
+  EXPECT_EQ(dots + gaps, 40);
+  EXPECT_EQ(dc.SetBackgroundMode(platform::gui::BackgroundMode::kOpaque),
+            platform::gui::BackgroundMode::kOpaque);
+}
 
 TEST(SelectionColoursTest, HighlightForSelectedItemsWindowColoursOtherwise) {
   const TextColours selected = SelectionColoursOf(ItemState{.selected = true});

@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +20,12 @@
 #include "catalog/file/catalog_file.h"
 #include "platform/gui/application.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/help_engine.h"
 #include "platform/gui/image_surface.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/modules.h"
+#include "platform/gui/qt/qt_windows.h"
+#include "platform/gui/system_colours.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_capture.h"
 #include "platform/gui/window_messages.h"
@@ -23,7 +34,10 @@
 #include "resources/dialogs/main_window_dialog.h"
 #include "resources/strings/hint_strings.h"
 #include "settings/profile_values.h"
+#include "settings/recent_catalogs.h"
+#include "tests/gui/image_screenshots.h"
 #include "tests/ui/app_fixture.h"
+#include "tests/ui/recording_help.h"
 #include "ui/catalog_commands/open_catalog.h"
 #include "ui/main_window/main_window_layout.h"
 
@@ -48,6 +62,18 @@ std::vector<std::string> ListedIds(const MainWindow& window) {
 }
 
 using MainWindowTest = AppTest;
+
+// A key pressed where the keyboard focus of the windows lies.
+void PressKey(gui::Hwnd focus, Qt::Key key) {
+  QWidget* widget = gui::qt::FrameWidget(focus);
+  ASSERT_NE(widget, nullptr);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+using test::RecordingHelp;
 
 TEST_F(MainWindowTest, SetUpShowsThePromptAndTheVersionAndNoCatalog) {
   MainWindow& window = OpenWindow();
@@ -162,6 +188,38 @@ TEST_F(MainWindowTest, TheListAndStatusLineFollowTheWindowSize) {
   }
 }
 
+gui::Rect PlaceInClient(gui::Hwnd window, gui::Hwnd control) {
+  const gui::Rect screen = gui::GetWindowRect(control);
+  const gui::Point origin = gui::ScreenToClient(window, {screen.left, screen.top});
+  return {origin.x, origin.y, origin.x + screen.Width(), origin.y + screen.Height()};
+}
+
+// The status line was laid out before the window had its size and stayed
+// out of sight until the first resize.
+TEST_F(MainWindowTest, TheStatusLineFollowsTheLayoutRuleFromTheFirstPaint) {
+  MainWindow& window = OpenWindow();
+  gui::ProcessPendingMessages();
+  const gui::Hwnd main = window.handle();
+  const gui::Rect client = gui::GetClientRect(main);
+  const MainWindowLayout rule = LayOutMainWindow(client.Width(), client.Height(), false,
+                                                 gui::GetClientRect(window.volumeList()).Height());
+  EXPECT_EQ(PlaceInClient(main, window.volumeList()), rule.volumeList);
+  const struct {
+    int id;
+    gui::Rect place;
+  } fields[] = {{res::kMainLeftFrame, rule.leftFrame},
+                {res::kMainRightFrame, rule.rightFrame},
+                {res::kMainLeftStatus, rule.leftStatus},
+                {res::kMainRightStatus, rule.rightStatus}};
+  for (const auto& field : fields) {
+    const gui::Hwnd control = gui::GetDlgItem(main, field.id);
+    EXPECT_EQ(PlaceInClient(main, control), field.place) << field.id;
+    EXPECT_TRUE(gui::IsWindowVisible(control)) << field.id;
+    EXPECT_LE(field.place.bottom, client.bottom) << field.id;
+  }
+  EXPECT_EQ(Status(window, res::kMainLeftStatus), " Open a catalog : select CATALOG menu");
+}
+
 TEST(MainWindowLayoutTest, TheRuleForOneSize) {
   const MainWindowLayout layout = LayOutMainWindow(401, 300, false, 226);
   EXPECT_EQ(layout.volumeList, (gui::Rect{4, 50, 397, 280}));
@@ -268,6 +326,132 @@ TEST_F(ExitTest, AnUnmodifiedCatalogAsksOnlyTheFirstQuestionAndStoresThePlacemen
   ResetAppState();
   MainWindow& again = OpenWindow();
   EXPECT_EQ(gui::GetWindowRect(again.handle()), placed);
+}
+
+// Escape went to the dialog manager, which ended the main window as a
+// dialog: no question, no save, nothing written.
+TEST_F(ExitTest, EscapeLeavesTheWindowOpenAndAsksNothing) {
+  MainWindow& window = OpenModified(false);
+  gui::ShowWindow(window.handle(), gui::kSwShow);
+  for (const gui::Hwnd focus :
+       {window.volumeList(), gui::GetDlgItem(window.handle(), res::kMainSearchButton)}) {
+    gui::SetFocus(focus);
+    PressKey(focus, Qt::Key_Escape);
+    gui::ProcessPendingMessages();
+    EXPECT_TRUE(gui::IsWindow(window.handle()));
+  }
+  EXPECT_TRUE(App().catalog.open);
+  EXPECT_TRUE(App().catalog.modified);
+  EXPECT_TRUE(boxes_.shown().empty());
+  EXPECT_EQ(LoadRecentCatalogs().paths[0], "") << "nothing written before the exit";
+}
+
+TEST_F(MainWindowTest, F1OpensTheHelpContentsWhereverTheFocusLies) {
+  RecordingHelp help;
+  MainWindow& window = OpenWindow();
+  gui::ShowWindow(window.handle(), gui::kSwShow);
+  for (const gui::Hwnd focus :
+       {window.volumeList(), gui::GetDlgItem(window.handle(), res::kMainExitButton)}) {
+    gui::SetFocus(focus);
+    PressKey(focus, Qt::Key_F1);
+  }
+  ASSERT_EQ(help.requests.size(), 2u);
+  for (const gui::HelpRequest& request : help.requests) {
+    EXPECT_EQ(request.helpFile, "VOLDEX.HLP");
+    EXPECT_EQ(request.command, gui::kHelpContents);
+  }
+  EXPECT_TRUE(boxes_.shown().empty());
+}
+
+// A second program that exited first wrote its own list; this one's exit
+// kept it, after this run's own entries.
+TEST_F(ExitTest, TheRecentListKeepsWhatAnotherProgramWroteMeanwhile) {
+  RecentCatalogs before;
+  before.paths = {"c:\\a.cat", "c:\\b.cat", "c:\\c.cat", "", ""};
+  ASSERT_TRUE(SaveRecentCatalogs(before));
+  PutCatalog("home.cat", {"DISK1"});
+  MainWindow& window = OpenWindow({"C:\\CATS\\HOME.CAT"});
+  RecentCatalogs other;
+  other.paths = {"c:\\x.cat", "c:\\a.cat", "c:\\b.cat", "c:\\c.cat", ""};
+  ASSERT_TRUE(SaveRecentCatalogs(other));
+  boxes_.Answer(platform::kIdYes);
+  gui::SendMessage(window.handle(), gui::kWmClose, 0, 0);
+  ASSERT_FALSE(gui::IsWindow(window.handle()));
+  const std::array<std::string, kRecentCatalogCount> expected = {
+      "c:\\cats\\home.cat", "c:\\x.cat", "c:\\a.cat", "c:\\b.cat", "c:\\c.cat"};
+  EXPECT_EQ(LoadRecentCatalogs().paths, expected);
+}
+
+// Moving from a button onto the logo reached the main window as a move
+// over its own background, which shows the catalog path.
+TEST_F(MainWindowTest, MovingOntoTheLogoKeepsTheHint) {
+  PutCatalog("home.cat", {"DISK1"});
+  MainWindow& window = OpenWindow({"C:\\CATS\\HOME.CAT"});
+  gui::ShowWindow(window.handle(), gui::kSwShow);
+  QApplication::processEvents();
+  gui::SendMessage(window.handle(), gui::kWmButtonHover, res::kMainSearchButton, 0);
+  const std::string hint(resources::LoadHintString(2950));
+  ASSERT_EQ(Status(window, res::kMainLeftStatus), hint);
+  QWidget* logo = gui::qt::FrameWidget(gui::GetDlgItem(window.handle(), res::kMainLogo));
+  ASSERT_NE(logo, nullptr);
+  const QPointF inside(10, 10);
+  QMouseEvent move(QEvent::MouseMove, inside, logo->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(logo, &move);
+  EXPECT_EQ(Status(window, res::kMainLeftStatus), hint);
+  // The status line lets the mouse through to the window's background.
+  QWidget* field = gui::qt::FrameWidget(gui::GetDlgItem(window.handle(), res::kMainLeftStatus));
+  QMouseEvent overField(QEvent::MouseMove, inside, field->mapToGlobal(inside), Qt::NoButton,
+                        Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(field, &overField);
+  EXPECT_EQ(Status(window, res::kMainLeftStatus), "C:\\CATS\\HOME.CAT");
+}
+
+// The popup's notices went to the list, which did nothing with them.
+TEST_F(MainWindowTest, TheVolumePopupShowsTheHintOfTheHighlightedItem) {
+  PutCatalog("home.cat", {"DISK1", "DISK2"});
+  MainWindow& window = OpenWindow({"C:\\CATS\\HOME.CAT"});
+  gui::ShowWindow(window.handle(), gui::kSwShow);
+  QApplication::processEvents();
+  std::string shownWhileOpen;
+  QTimer::singleShot(0, [&] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (popup == nullptr) return;
+    for (QAction* action : popup->actions()) {
+      if (action->text() == "&Directories...") popup->setActiveAction(action);
+    }
+    shownWhileOpen = Status(window, res::kMainLeftStatus);
+    popup->close();
+  });
+  const gui::Rect item = gui::ListBox(window.volumeList()).ItemRect(1);
+  gui::SendMessage(window.volumeList(), gui::kWmRButtonDown, gui::kMkRButton,
+                   gui::MakeLParam(20, static_cast<std::uint16_t>(item.top + 5)));
+  QApplication::processEvents();
+  EXPECT_EQ(shownWhileOpen, resources::LoadHintString(2942));
+}
+
+// The status fields' frames were never drawn.
+TEST_F(MainWindowTest, TheStatusFieldsHaveBlackFrames) {
+  MainWindow& window = OpenWindow();
+  gui::ProcessPendingMessages();
+  std::unique_ptr<gui::Bitmap> shot = gui::CaptureWindow(window.handle());
+  ASSERT_NE(shot, nullptr);
+  test::SaveScreenshot(gui::ImageSurface(*shot), "main_window_startup");
+  const gui::Rect client = gui::GetClientRect(window.handle());
+  const MainWindowLayout rule = LayOutMainWindow(client.Width(), client.Height(), false,
+                                                 gui::GetClientRect(window.volumeList()).Height());
+  const gui::Colour black = gui::Rgb(0, 0, 0);
+  for (const gui::Rect& frame : {rule.leftFrame, rule.rightFrame}) {
+    for (const int x : {frame.left, (frame.left + frame.right) / 2, frame.right - 1}) {
+      EXPECT_EQ(shot->Pixel(x, frame.top), black) << x;
+      EXPECT_EQ(shot->Pixel(x, frame.bottom - 1), black) << x;
+    }
+    const int middle = (frame.top + frame.bottom) / 2;
+    EXPECT_EQ(shot->Pixel(frame.left, middle), black);
+    EXPECT_EQ(shot->Pixel(frame.right - 1, middle), black);
+    // Inside, the dialog's face shows through beside the text.
+    EXPECT_EQ(shot->Pixel(frame.left + 1, frame.top + 1), gui::system_colour::kButtonFace);
+  }
 }
 
 TEST_F(MainWindowTest, TheLogoButtonShowsTheLogoPicture) {

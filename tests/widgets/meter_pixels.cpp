@@ -6,8 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "platform/gui/image_surface.h"
 #include "platform/gui/modules.h"
 #include "platform/gui/window_capture.h"
+#include "resources/program/meter_dial.h"
 
 namespace voldex::test {
 
@@ -58,7 +60,14 @@ std::unique_ptr<Bitmap> MeterDial() {
 }
 
 std::unique_ptr<Bitmap> Shown(const MeterWindow& meter) {
-  return platform::gui::CaptureWindow(meter.handle());
+  std::unique_ptr<Bitmap> window = platform::gui::CaptureWindow(meter.handle());
+  if (window == nullptr) return nullptr;
+  // The dial's part of the client area.
+  const int width = std::min(window->Width() - meter.pictureLeft(), resources::kMeterWidth);
+  auto dial = std::make_unique<Bitmap>(width, window->Height());
+  platform::gui::ImageSurface surface(*dial);
+  surface.dc().DrawBitmapPart(*window, {0, 0}, {meter.pictureLeft(), 0}, {width, window->Height()});
+  return dial;
 }
 
 std::unique_ptr<Bitmap> FreshMeterAt(int percent) {

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/gui/application.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/image_surface.h"
+#include "platform/gui/system_colours.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window_capture.h"
 #include "platform/gui/window_messages.h"
 #include "platform/gui/window_object.h"
 #include "tests/gui/image_screenshots.h"
+#include "tests/gui/popup_frame_checks.h"
 #include "tests/widgets/meter_pixels.h"
 
 namespace voldex {
@@ -60,10 +65,35 @@ TEST(MeterWindowTest, NewMeterIsAPopUpTheSizeOfItsPictureAt100100OwnedByItsParen
   EXPECT_EQ(platform::gui::GetWindowText(window), "Copying File...");
   EXPECT_EQ(platform::gui::GetParent(window), owner.handle());
   EXPECT_TRUE(platform::gui::IsWindowVisible(window));
-  EXPECT_EQ(platform::gui::GetClientRect(window), (platform::gui::Rect{0, 0, 148, 118}));
+  const int width = std::max(148, platform::gui::CaptionWidth("Copying File..."));
+  EXPECT_EQ(platform::gui::GetClientRect(window), (platform::gui::Rect{0, 0, width, 118}));
+  EXPECT_EQ(meter.pictureLeft(), (width - 148) / 2);
   const platform::gui::Rect placed = platform::gui::GetWindowRect(window);
   EXPECT_EQ(placed.left, 100);
   EXPECT_EQ(placed.top, 100);
+}
+
+// The meter offered close, minimise, maximise and resize, and its caption
+// had no room beside them.
+TEST(MeterWindowTest, TheDesktopOffersNothingToCloseOrResizeTheMeterWith) {
+  platform::gui::FrameWindow owner("Owner");
+  ASSERT_TRUE(owner.Create({0, 0, 300, 200}));
+  platform::gui::ShowWindow(owner.handle(), platform::gui::kSwShow);
+  MeterWindow meter(owner.handle(), "Reading catalog...");
+  ASSERT_TRUE(meter.Create());
+  test::ExpectCaptionedPopUp(meter.handle(), owner.handle());
+  // Wide enough for the caption, the dial centred on the button face.
+  const platform::gui::Rect client = platform::gui::GetClientRect(meter.handle());
+  EXPECT_EQ(client.Width(), platform::gui::CaptionWidth("Reading catalog..."));
+  EXPECT_GT(client.Width(), 148);
+  EXPECT_EQ(client.Height(), 118);
+  Shown(meter);
+  const auto shot = platform::gui::CaptureWindow(meter.handle());
+  ASSERT_NE(shot, nullptr);
+  for (const int x : {0, meter.pictureLeft() - 1, meter.pictureLeft() + 148, client.right - 1}) {
+    EXPECT_EQ(shot->Pixel(x, 60), platform::gui::system_colour::kButtonFace) << x;
+  }
+  SaveScreenshot(*shot, "meter");
 }
 
 TEST(MeterWindowTest, FirstPaintShowsTheDialWithTheNeedleAtZero) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/model/catalog.h"
 #include "platform/gui/bitmap.h"
@@ -25,6 +26,9 @@ struct AppState {
   Volume* selectedVolume = nullptr;
   Catalog catalog;
   ProgramSettings settings;
+  // The catalogs this run opened, as their recent-list entries came, so
+  // that they win over another running program's list at exit.
+  std::vector<std::string> catalogsOpened;
   // "CATCURSOR", shown while a command works.
   std::unique_ptr<platform::gui::Cursor> busyCursor;
   // The current DOS directory at start-up, made current again for help.

@@ -1,6 +1,7 @@
 #include "ui/command_map/about_window.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gui/controls.h"
 #include "platform/gui/modules.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr char kAboutCaption[] = "About Voldex";
 // Without its picture the window still opens, small, to be closed.
 constexpr gui::Size kMissingLogoSize = {100, 40};
+// A captioned pop-up the size of its picture, closed by its button only.
+constexpr std::uint32_t kAboutStyle = gui::kWsVisible | gui::kWsPopup | gui::kWsCaption;
 
 }  // namespace
 
@@ -30,8 +33,7 @@ bool AboutWindow::Create(gui::Hwnd owner) {
   // rectangle is the picture's.
   const gui::Rect rect = {kPosition.x, kPosition.y, kPosition.x + size.width,
                           kPosition.y + size.height};
-  if (!WindowObject::Create(gui::kWindowObjectClass, kAboutCaption, gui::kWsVisible, rect, owner,
-                            0)) {
+  if (!WindowObject::Create(gui::kWindowObjectClass, kAboutCaption, kAboutStyle, rect, owner, 0)) {
     return false;
   }
   return gui::CreateWindow("button", "", gui::kWsChild | gui::kWsVisible | gui::kBsOwnerDraw,

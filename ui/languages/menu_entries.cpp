@@ -70,6 +70,7 @@ void ShowRecentCatalogs(gui::Hwnd window) {
 
 void AddRecentCatalog(std::string_view path) {
   AppState& app = App();
+  app.catalogsOpened.emplace_back(path);
   if (PushRecentCatalog(app.settings.recentCatalogs, path)) ShowRecentCatalogs(app.mainWindow);
 }
 

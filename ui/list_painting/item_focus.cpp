@@ -6,6 +6,7 @@ namespace voldex {
 
 namespace system_colour = platform::gui::system_colour;
 
+using platform::gui::BackgroundMode;
 using platform::gui::Brush;
 using platform::gui::Colour;
 using platform::gui::Pen;
@@ -23,7 +24,11 @@ void DrawItemFocus(platform::gui::DeviceContext& dc, const platform::gui::Rect& 
   const Pen previousPen = dc.SelectPen(Pen{
       .style = state.focused ? PenStyle::kDot : PenStyle::kSolid, .width = 1, .colour = colour});
   const Brush previousBrush = dc.SelectBrush(Brush{.hollow = true});
+  // The dots' gaps leave the item as painted: filled in the background
+  // colour, a dotted outline on a selected item would be solid highlight.
+  const BackgroundMode previousMode = dc.SetBackgroundMode(BackgroundMode::kTransparent);
   dc.Rectangle(rect);
+  dc.SetBackgroundMode(previousMode);
   dc.SelectBrush(previousBrush);
   dc.SelectPen(previousPen);
 }

@@ -19,8 +19,9 @@ TextColours SelectionColoursOf(ItemState state);
 // The item's outline with a one-pixel pen: dotted in the window-text colour
 // when the item has the focus, solid in the window colour when it has not,
 // so that the dotted outline drawn before is erased; in the highlight colour
-// on a selected item (of a non-negative ID) either way. The device context's
-// pen and brush are put back.
+// on a selected item (of a non-negative ID) either way. The dots' gaps are
+// not filled. The device context's pen, brush and background mode are put
+// back.
 void DrawItemFocus(platform::gui::DeviceContext& dc, const platform::gui::Rect& rect, int itemId,
                    ItemState state);
 

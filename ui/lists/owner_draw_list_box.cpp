@@ -23,6 +23,9 @@ ItemState OwnerDrawListBox::StateOf(const gui::DrawItemRequest& request) {
 
 OwnerDrawListBox::OwnerDrawListBox() {
   OnMessage(gui::kWmRButtonDown, &OwnerDrawListBox::RightButtonDown);
+  OnMessage(gui::kWmMenuSelect, [this](gui::WParam item, gui::LParam state) {
+    return gui::SendMessage(gui::GetParent(handle()), gui::kWmMenuSelect, item, state);
+  });
 }
 
 bool OwnerDrawListBox::Create(gui::Hwnd owner, int controlId, const gui::Rect& rect) {

@@ -24,7 +24,8 @@ inline constexpr std::uint32_t kOwnerDrawListStyle =
 // The list box type of all catalog lists. The right mouse button makes the
 // item under the pointer the current one, as a left click would, and then
 // shows the list's popup menu; the commands chosen there (800 to 999) reach
-// the owner as if chosen from its own menu. The owner answers the list's
+// the owner as if chosen from its own menu, and so do the notices of the
+// items the user highlights there, for the owner's hints. The owner answers the list's
 // kWmMeasureItem with the item height and hands the kWmDrawItem requests of
 // the list's control ID to DrawItem, which splits drawing into steps that
 // each list type overrides as it needs: every type supplies at least

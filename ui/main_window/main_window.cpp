@@ -13,9 +13,11 @@
 #include "platform/gui/system_colours.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
+#include "platform/shell/message_box.h"
 #include "resources/dialogs/main_window_dialog.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
+#include "settings/recent_catalogs.h"
 #include "ui/app/app_state.h"
 #include "ui/app/exit_questions.h"
 #include "ui/app/integrity_check.h"
@@ -110,6 +112,9 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
 void MainWindow::MapCommands() {
   OnCommand(res::kMainExitButton, &MainWindow::Exit);
   OnCommand(kExitCommand, &MainWindow::Exit);
+  // The window is made from a dialog template but is no dialog box: the
+  // Escape key is no way out past the exit questions.
+  OnCommand(platform::kIdCancel, [] {});
   OnCommand(kCmdOpenCatalog, [this] { OpenCatalogCommand(App(), *this); });
   OnCommand(kCmdSaveCatalog, [this] { SaveCatalogCommand(App(), handle()); });
   OnCommand(kCmdSaveCatalogAs, [this] { SaveCatalogAsCommand(App(), handle()); });
@@ -153,6 +158,7 @@ LResult MainWindow::SetUp(WParam, LParam) {
   app.archiveListWindow = 0;
   app.settings = LoadSettings(handle());
   gui::SetMenu(handle(), LoadLanguageMenu("MAIN"));
+  gui::SetAcceleratorKey(handle(), gui::kVkF1, kHelpContentsCommand);
 
   app.today = TodayDosDate();
   app.startupDirectory = platform::dos::CurrentDosDirectory();
@@ -314,7 +320,10 @@ void MainWindow::Exit() {
   AppState& app = App();
   if (!SettleExit(app, handle())) return;
   SaveWindowPlacement(kVolumeListNumber, ScreenRectOf(handle()), ShowStateOf(sizeKind_));
-  SaveRecentCatalogs(app.settings.recentCatalogs);
+  // Another running program may have written its list since this one
+  // read it.
+  SaveRecentCatalogs(
+      MergeRecentCatalogs(app.settings.recentCatalogs, app.catalogsOpened, LoadRecentCatalogs()));
   const std::array<std::pair<gui::Hwnd, int>, 3> listWindows = {{
       {app.fileListWindow, kFileListNumber},
       {app.archiveListWindow, kArchiveListNumber},

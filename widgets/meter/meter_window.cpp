@@ -1,9 +1,12 @@
 #include "widgets/meter/meter_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
+#include "platform/gui/fonts.h"
 #include "platform/gui/modules.h"
+#include "platform/gui/system_colours.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
 #include "resources/program/meter_dial.h"
@@ -18,6 +21,12 @@ using resources::kMeterPivot;
 
 // Where the window stands on the screen.
 constexpr Point kMeterPosition = {100, 100};
+// Beside the dial under a wide caption, as a dialog's background.
+constexpr platform::gui::Brush kFaceBrush{.colour = platform::gui::system_colour::kButtonFace};
+// A pop-up with a caption and nothing more: the user can neither close,
+// shrink, enlarge nor resize it.
+constexpr std::uint32_t kMeterStyle =
+    platform::gui::kWsVisible | platform::gui::kWsPopup | platform::gui::kWsCaption;
 
 // The busy cursor shows over the meter. The layer reads a class's cursor
 // when it makes a window, so it lives as long as the class.
@@ -77,9 +86,11 @@ MeterWindow::~MeterWindow() = default;
 bool MeterWindow::Create() {
   // The desktop draws the caption and border outside the window's
   // rectangle, so the window is exactly the picture's size.
-  const Rect rect = {kMeterPosition.x, kMeterPosition.y, kMeterPosition.x + picture_->Width(),
+  const int width = std::max(picture_->Width(), platform::gui::CaptionWidth(title_));
+  pictureLeft_ = (width - picture_->Width()) / 2;
+  const Rect rect = {kMeterPosition.x, kMeterPosition.y, kMeterPosition.x + width,
                      kMeterPosition.y + picture_->Height()};
-  return WindowObject::Create(kClassName, title_, platform::gui::kWsVisible, rect, parent_, 0);
+  return WindowObject::Create(kClassName, title_, kMeterStyle, rect, parent_, 0);
 }
 
 void MeterWindow::SetMeterValue(int percent) {
@@ -97,7 +108,9 @@ void MeterWindow::SetMeterValue(int percent) {
   DrawNeedle(shown_.dc(), oldEnd);
   DrawNeedle(shown_.dc(), needleEnd_);
   if (handle() != 0) {
-    const Rect changed = NeedlesBounds(oldEnd, needleEnd_);
+    Rect changed = NeedlesBounds(oldEnd, needleEnd_);
+    changed.left += pictureLeft_;
+    changed.right += pictureLeft_;
     platform::gui::InvalidateRect(handle(), &changed, false);
     platform::gui::UpdateWindow(handle());
   }
@@ -108,7 +121,10 @@ platform::gui::LResult MeterWindow::OnPaint(platform::gui::WParam, platform::gui
   if (!painted_) {
     Paint(shown_.dc());
   }
-  session.dc().DrawBitmap(shown_.AsBitmap(), {0, 0});
+  if (pictureLeft_ > 0) {
+    session.dc().FillRect(platform::gui::GetClientRect(handle()), kFaceBrush);
+  }
+  session.dc().DrawBitmap(shown_.AsBitmap(), {pictureLeft_, 0});
   return 0;
 }
 

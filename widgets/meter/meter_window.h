@@ -27,8 +27,9 @@ class MeterWindow : public platform::gui::WindowObject {
   ~MeterWindow() override;
 
   // Makes the window, owned by the parent, and shows it at 100, 100 on the
-  // screen with the picture filling its client area. False when the window
-  // could not be made.
+  // screen with the picture filling its client area; when the caption needs
+  // more room to be read whole, the window is wider and the picture centred
+  // on the button face. False when the window could not be made.
   bool Create();
 
   // Points the needle at the percentage. Until the window has been painted
@@ -39,6 +40,9 @@ class MeterWindow : public platform::gui::WindowObject {
   // any other value leaves it where it was.
   virtual void SetMeterValue(int percent);
 
+  // Where the dial stands in the client area: at the left edge, or centred
+  // when the window is wider for its caption.
+  int pictureLeft() const { return pictureLeft_; }
   int value() const { return value_; }
   platform::gui::Point needleEnd() const { return needleEnd_; }
   bool painted() const { return painted_; }
@@ -57,6 +61,7 @@ class MeterWindow : public platform::gui::WindowObject {
   // answers its paint message, so the needle moves here and the paint
   // message copies the result to the screen.
   platform::gui::ImageSurface shown_;
+  int pictureLeft_ = 0;
   int value_ = -1;
   platform::gui::Point needleEnd_;
   bool painted_ = false;

@@ -1,10 +1,13 @@
 // The "STATIC" class: a text, left, centred or right, wrapped at word ends
-// unless the style says otherwise.
+// unless the style says otherwise; or a black frame.
 #include <QLabel>
+#include <QPainter>
 
 #include "platform/gui/dialog_template.h"
+#include "platform/gui/qt/qt_bitmap.h"
 #include "platform/gui/qt/qt_text.h"
 #include "platform/gui/qt/standard_control.h"
+#include "platform/gui/system_colours.h"
 #include "platform/gui/window_messages.h"
 
 namespace platform::gui::qt {
@@ -35,10 +38,30 @@ QString Lines(QString text) {
   return text;
 }
 
+// The outline of a black frame; what lies inside shows through, and the
+// parent's colours do not change it.
+class BlackFrame : public QWidget {
+ public:
+  explicit BlackFrame(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(ToQColor(system_colour::kWindowFrame));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
 class StaticControl : public StandardControl {
  public:
   StaticControl(Hwnd window, QWidget* parent, const CreateStruct& create)
-      : StandardControl(window, create), label_(new QLabel(parent)) {
+      : StandardControl(window, create) {
+    if ((create.style & 0x0F) == kSsBlackFrame) {
+      widget_ = new BlackFrame(parent);
+      return;
+    }
+    label_ = new QLabel(parent);
+    widget_ = label_;
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(AlignmentOf(create.style));
     label_->setWordWrap(Wraps(create.style));
@@ -47,7 +70,7 @@ class StaticControl : public StandardControl {
     ShowText(create.text);
   }
 
-  WidgetParts Widgets() override { return {label_, label_}; }
+  WidgetParts Widgets() override { return {widget_, widget_}; }
   unsigned DialogCode() const override { return kDlgcStatic; }
 
   LResult Handle(unsigned message, WParam wParam, LParam lParam) override {
@@ -61,11 +84,15 @@ class StaticControl : public StandardControl {
   }
 
  private:
+  // A frame keeps its text without showing it.
   void ShowText(std::string_view text) {
-    label_->setText(Lines((style() & kSsNoPrefix) != 0 ? ToQString(text) : DisplayText(text)));
+    if (label_ != nullptr) {
+      label_->setText(Lines((style() & kSsNoPrefix) != 0 ? ToQString(text) : DisplayText(text)));
+    }
   }
 
-  QLabel* label_;
+  QWidget* widget_ = nullptr;
+  QLabel* label_ = nullptr;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct WindowRecord {
   std::vector<std::uint8_t> extra;
   MessageHandler* handler = nullptr;
   DialogKeyHandler* dialogKeys = nullptr;
+  // Commands by virtual key (SetAcceleratorKey).
+  std::map<unsigned, int> accelerators;
   bool destroying = false;
 
   // The frame is what lies in the parent (or on the screen) and is shown,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/gui/dialog_template.h"
 #include "platform/gui/qt/qt_text.h"
 #include "platform/gui/qt/virtual_keys.h"
 #include "platform/gui/qt/window_table.h"
@@ -162,6 +163,27 @@ bool DialogClaims(Hwnd control, const KeyStroke& key) {
   }
 }
 
+// Sends the command of an accelerator of the key's top-level window;
+// false when the key is none.
+bool SendAccelerator(Hwnd window, const KeyStroke& key) {
+  if (key.shift || key.control || key.alt) {
+    return false;
+  }
+  const WindowRecord* record = FindWindowRecord(window);
+  while (record != nullptr && !IsTopLevel(*record)) {
+    record = FindWindowRecord(record->parent);
+  }
+  if (record == nullptr) {
+    return false;
+  }
+  const auto found = record->accelerators.find(key.virtualKey);
+  if (found == record->accelerators.end()) {
+    return false;
+  }
+  SendMessage(record->handle, kWmCommand, static_cast<WParam>(found->second), 0);
+  return true;
+}
+
 bool OfferToDialog(Hwnd window, const KeyStroke& key) {
   const Hwnd dialog = DialogOf(window);
   if (dialog == 0 || !DialogClaims(window, key)) {
@@ -194,7 +216,7 @@ bool TranslateKey(Hwnd window, const QKeyEvent& event, bool ownBehaviour) {
   const unsigned character = virtualKey == kVkDelete ? 0 : CharacterOf(event);
   const KeyStroke key{virtualKey, character, modifiers.testFlag(Qt::ShiftModifier),
                       modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier)};
-  if (OfferToDialog(window, key)) {
+  if (SendAccelerator(window, key) || OfferToDialog(window, key)) {
     return true;
   }
   bool keyDefaulted = true;
@@ -254,6 +276,20 @@ std::optional<SynthesizedMouse> MouseEventFor(unsigned message, WParam keyState)
     default:
       return std::nullopt;
   }
+}
+
+// Whether a mouse move the host hears lies over a child window that takes
+// the mouse itself: Qt hands on the moves a control's widget leaves alone,
+// but the mouse belongs to the window under it, unless that is a static
+// control (which lets the mouse through to its parent) or disabled.
+bool OverChildWindow(const QWidget& host, const QMouseEvent& event) {
+  if (event.buttons() != Qt::NoButton) {
+    return false;
+  }
+  const QWidget* under = host.childAt(event.position().toPoint());
+  const Hwnd child = under != nullptr ? WindowOfWidget(under) : 0;
+  return child != 0 && child != WindowOfWidget(&host) && IsWindowEnabled(child) &&
+         GetClassName(child) != kStaticClass;
 }
 
 // The close box of a top-level window asks as the system menu's Close did.
@@ -323,6 +359,10 @@ bool HostWidget::event(QEvent* event) {
   if (WindowOfWidget(this) != window_) {
     return QWidget::event(event);  // the window is gone; the widget goes soon
   }
+  if (event->type() == QEvent::MouseMove &&
+      OverChildWindow(*this, static_cast<const QMouseEvent&>(*event))) {
+    return true;
+  }
   if (IsMouseEvent(event->type()) || IsKeyEvent(event->type())) {
     // A disabled window hears nothing from the mouse and the keyboard.
     if (isEnabled()) {
@@ -349,6 +389,36 @@ void HostWidget::paintEvent(QPaintEvent* event) {
 }
 
 TopLevelFrame::TopLevelFrame(QWidget* owner) : QWidget(owner, Qt::Window) {}
+
+void TopLevelFrame::SetFrameStyle(std::uint32_t style) {
+  if ((style & kWsPopup) == 0) {
+    return;
+  }
+  fixedSize_ = (style & kWsThickFrame) == 0;
+  if ((style & kWsCaption) != kWsCaption) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    return;
+  }
+  Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if ((style & kWsSysMenu) != 0) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if ((style & kWsMinimizeBox) != 0) {
+      flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if ((style & kWsMaximizeBox) != 0) {
+      flags |= Qt::WindowMaximizeButtonHint;
+    }
+  }
+  setWindowFlags(flags);
+}
+
+void TopLevelFrame::Place(const QRect& rect) {
+  if (fixedSize_) {
+    setFixedSize(rect.size());
+  }
+  setGeometry(rect);
+  LayOut();
+}
 
 void TopLevelFrame::SetClient(QWidget* client) {
   client_ = client;

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
+
 #include "platform/gui/gui_types.h"
 
 namespace platform::gui::qt {
@@ -32,6 +34,12 @@ class TopLevelFrame : public QWidget {
  public:
   explicit TopLevelFrame(QWidget* owner);
 
+  // The decorations the desktop gives the window, by its style: see
+  // kWsPopup. Called before the frame is first shown.
+  void SetFrameStyle(std::uint32_t style);
+  // Moves and sizes the frame; a window without a sizing border keeps the
+  // size given here against the user.
+  void Place(const QRect& rect);
   void SetClient(QWidget* client);
   void SetMenuBar(QWidget* menuBar);
   // Places the menu bar and the client; the client takes what the bar
@@ -44,6 +52,7 @@ class TopLevelFrame : public QWidget {
  private:
   QPointer<QWidget> client_;
   QPointer<QWidget> menuBar_;
+  bool fixedSize_ = false;
 };
 
 // Watches a widget of Qt's own that shows a window and turns its events
