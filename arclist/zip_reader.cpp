@@ -96,7 +96,10 @@ std::string ReadText(ArchiveState& state, std::uint16_t count) {
 }
 
 // The name in the Windows code page, as names on disk are listed: a UTF-8
-// name is converted; any other is kept as the archive stores it.
+// name is converted; any other is kept as the archive stores it. Zip on
+// Linux stores UTF-8 names without saying so; a name that reads as UTF-8
+// throughout is taken as such, since names in the old code pages almost
+// never do.
 std::string ListedName(std::string stored, std::uint16_t flags, std::string_view extra) {
   const bool ascii = std::all_of(stored.begin(), stored.end(),
                                  [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
@@ -105,6 +108,8 @@ std::string ListedName(std::string stored, std::uint16_t flags, std::string_view
   if (std::optional<std::string> unicode = ReadUnicodePath(extra, stored)) {
     return platform::Utf8ToCp1252(*unicode, '_');
   }
+  platform::Utf8Checker checker;
+  if (checker.Feed(stored) && checker.WellFormed()) return platform::Utf8ToCp1252(stored, '_');
   return stored;
 }
 

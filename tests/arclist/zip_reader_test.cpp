@@ -214,6 +214,7 @@ TEST_F(ZipReaderTest, Utf8NamesAreListedInTheWindowsCodePage) {
   ASSERT_EQ(
       workspace_.Run("cp a.txt 'd\xc3\xa9j\xc3\xa0.txt' && "
                      "bsdtar --format zip -cf BSD.ZIP 'd\xc3\xa9j\xc3\xa0.txt' && "
+                     "zip -q INFO.ZIP 'd\xc3\xa9j\xc3\xa0.txt' && "
                      "python3 -c \"import zipfile; "
                      "zipfile.ZipFile('PY.ZIP', 'w').writestr('dir/\\u00e9t\\u00e9.txt', 'x')\""),
       0);
@@ -221,6 +222,9 @@ TEST_F(ZipReaderTest, Utf8NamesAreListedInTheWindowsCodePage) {
             std::vector<std::string>{"d\xE9j\xE0    txt"});
   EXPECT_EQ(PaddedNames(Read(workspace_.Read("PY.ZIP")).members),
             std::vector<std::string>{"\xE9t\xE9     txt"});
+  // Zip on Linux stores the bytes of the host name and says nothing of UTF-8.
+  EXPECT_EQ(PaddedNames(Read(workspace_.Read("INFO.ZIP")).members),
+            std::vector<std::string>{"d\xE9j\xE0    txt"});
 
   // The DOS name "caf\x82.txt" (code page 437) with a Unicode path field.
   const std::string dosName = "caf\x82.txt";
@@ -236,6 +240,8 @@ TEST_F(ZipReaderTest, Utf8NamesAreListedInTheWindowsCodePage) {
       // Characters the code page lacks.
       {LocalHeader("\xe6\x97\xa5.txt", 1 << 11, "", "x"), "_       txt"},
       {LocalHeader(dosName, 0, "", "x"), "caf\x82    txt"},
+      // UTF-8 without the flag or a field is still UTF-8.
+      {LocalHeader("caf\xc3\xa9.txt", 0, "", "x"), "caf\xE9    txt"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PaddedNames(Read(c.header).members), std::vector<std::string>{c.listed}) << c.listed;
