@@ -29,7 +29,7 @@
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
 #include "platform/shell/message_box.h"
-#include "resources/dialogs/main_window_dialog.h"
+#include "resources/program/command_ids.h"
 #include "resources/program/program_pictures.h"
 #include "ui/app/app_state.h"
 #include "ui/app/integrity_check.h"
@@ -253,7 +253,7 @@ void BM_OpenCatalogInMainWindow(benchmark::State& state) {
   // The volume list's drawing requests on their way to the main window.
   const gui::MessageTap drawn(
       window.handle(), [&itemsAsked](unsigned message, gui::WParam id, gui::LParam) {
-        if (message == gui::kWmDrawItem && id == voldex::resources::kMainVolumeList) ++itemsAsked;
+        if (message == gui::kWmDrawItem && id == voldex::resources::kIdcVolumeList) ++itemsAsked;
       });
   const MeterPaints meter;
   TimeAgainstFloor(state, [&](benchmark::State& timed) -> std::optional<double> {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/gui/window_messages.h"
+#include "resources/program/command_ids.h"
 
 namespace voldex::resources {
 
@@ -28,7 +29,7 @@ constexpr DialogControlTemplate ToolButton(int id, const char* text, int x) {
 }
 
 constexpr std::array kMainWindowControls = {
-    DialogControlTemplate{.id = kMainExitButton,
+    DialogControlTemplate{.id = kIdcExit,
                           .className = kBitButtonClass,
                           .text = "&X",
                           .style = gui::kWsVisible | gui::kWsTabStop | gui::kBsDefPushButton,
@@ -36,15 +37,15 @@ constexpr std::array kMainWindowControls = {
                           .y = 0,
                           .cx = 25,
                           .cy = 27},
-    ToolButton(kMainInfoButton, "&I", 27),
-    ToolButton(kMainFilesButton, "&F", 52),
-    ToolButton(kMainDirectoriesButton, "&D", 77),
-    ToolButton(kMainRenameButton, "&R", 102),
-    ToolButton(kMainEraseButton, "&E", 127),
-    ToolButton(kMainAddButton, "&A", 152),
-    ToolButton(kMainSearchButton, "&S", 177),
-    ToolButton(kMainGroupButton, "&G", 202),
-    DialogControlTemplate{.id = kMainLogo,
+    ToolButton(kIdcInformation, "&I", 27),
+    ToolButton(kIdcFiles, "&F", 52),
+    ToolButton(kIdcDirectories, "&D", 77),
+    ToolButton(kIdcRename, "&R", 102),
+    ToolButton(kIdcErase, "&E", 127),
+    ToolButton(kIdcAddVolume, "&A", 152),
+    ToolButton(kIdcSearch, "&S", 177),
+    ToolButton(kIdcSelectGroup, "&G", 202),
+    DialogControlTemplate{.id = kIdcLogo,
                           .className = gui::kButtonClass,
                           .text = "",
                           .style = gui::kWsVisible | gui::kBsOwnerDraw,
@@ -52,10 +53,10 @@ constexpr std::array kMainWindowControls = {
                           .y = 0,
                           .cx = 80,
                           .cy = 27},
-    ToolButton(kMainFileManagerButton, "", 308),
-    ToolButton(kMainTaskManagerButton, "", 333),
+    ToolButton(kIdcFileManager, "", 308),
+    ToolButton(kIdcTaskManager, "", 333),
     // The frames before the fields inside them, which stay on top.
-    DialogControlTemplate{.id = kMainLeftFrame,
+    DialogControlTemplate{.id = kIdcLeftStatusFrame,
                           .className = gui::kStaticClass,
                           .text = "",
                           .style = gui::kWsVisible | gui::kSsBlackFrame,
@@ -63,7 +64,7 @@ constexpr std::array kMainWindowControls = {
                           .y = 233,
                           .cx = 204,
                           .cy = 12},
-    DialogControlTemplate{.id = kMainRightFrame,
+    DialogControlTemplate{.id = kIdcRightStatusFrame,
                           .className = gui::kStaticClass,
                           .text = "",
                           .style = gui::kWsVisible | gui::kSsBlackFrame,
@@ -71,7 +72,7 @@ constexpr std::array kMainWindowControls = {
                           .y = 233,
                           .cx = 146,
                           .cy = 12},
-    DialogControlTemplate{.id = kMainLeftStatus,
+    DialogControlTemplate{.id = kIdcLeftStatus,
                           .className = gui::kStaticClass,
                           .text = "Text",
                           .style = gui::kWsVisible | gui::kSsLeft,
@@ -79,7 +80,7 @@ constexpr std::array kMainWindowControls = {
                           .y = 235,
                           .cx = 204,
                           .cy = 8},
-    DialogControlTemplate{.id = kMainRightStatus,
+    DialogControlTemplate{.id = kIdcRightStatus,
                           .className = gui::kStaticClass,
                           .text = "Text",
                           .style = gui::kWsVisible | gui::kSsLeft,

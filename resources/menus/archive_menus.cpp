@@ -2,6 +2,7 @@
 // popup of its list, in English, Dutch, German and French.
 
 #include "resources/menus/list_menu_texts.h"
+#include "resources/program/command_ids.h"
 
 namespace voldex::resources::menus {
 
@@ -12,30 +13,32 @@ using platform::gui::kMfChecked;
 
 // Both act on the archive that holds the chosen member.
 constexpr std::array kFileMenu = {
-    Command(801, kRestore),
-    Command(802, kShowContents),
+    Command(kCmdRestoreMember, kRestore),
+    Command(kCmdShowMemberArchive, kShowContents),
     Separator(),
-    Command(803, kExit),
+    Command(kCmdCloseArchiveList, kExit),
 };
 
 // The sort order of the window carries the check mark; by name at start.
 constexpr std::array kSortMenu = {
-    Command(810, kSortByName, kMfChecked),
-    Command(811, kSortByExtension),
-    Command(812, {"&Archive", "Arc&hief", "&Archiv", "&Archive"}),
-    Command(813, kSortByVolume),
+    Command(kCmdSortMembersByName, kSortByName, kMfChecked),
+    Command(kCmdSortMembersByExtension, kSortByExtension),
+    Command(kCmdSortMembersByArchive, {"&Archive", "Arc&hief", "&Archiv", "&Archive"}),
+    Command(kCmdSortMembersByVolume, kSortByVolume),
     Separator(),
-    Command(814, {"&Date Asc.", "Datum &oplopend", "Datum a&ufsteigend", "&Date croissante"}),
-    Command(816, {"D&ate Dsc.", "Datum &aflopend", "Datum a&bsteigend", "Date dé&croissante"}),
+    Command(kCmdSortMembersByDateAscending,
+            {"&Date Asc.", "Datum &oplopend", "Datum a&ufsteigend", "&Date croissante"}),
+    Command(kCmdSortMembersByDateDescending,
+            {"D&ate Dsc.", "Datum &aflopend", "Datum a&bsteigend", "Date dé&croissante"}),
     Separator(),
-    Command(815, kSortBySizeUp),
-    Command(817, kSortBySizeDown),
+    Command(kCmdSortMembersBySizeAscending, kSortBySizeUp),
+    Command(kCmdSortMembersBySizeDescending, kSortBySizeDown),
 };
 
-constexpr std::array kViewMenu = {Command(830, kAllEntries, kMfChecked)};
+constexpr std::array kViewMenu = {Command(kCmdViewAllClasses, kAllEntries, kMfChecked)};
 
 constexpr std::array kUtilitiesMenu = {
-    Command(804, {"&Print", "&Afdrukken", "&Drucken", "&Imprimer"}),
+    Command(kCmdPrintMembers, {"&Print", "&Afdrukken", "&Drucken", "&Imprimer"}),
 };
 
 constexpr std::array kArchiveFileBar = {
@@ -45,7 +48,8 @@ constexpr std::array kArchiveFileBar = {
     Popup<kUtilitiesMenu>(kUtilitiesTitle),
 };
 
-constexpr std::array kArchivePopup = {Command(801, kRestore), Command(802, kShowContents)};
+constexpr std::array kArchivePopup = {Command(kCmdRestoreMember, kRestore),
+                                      Command(kCmdShowMemberArchive, kShowContents)};
 
 constexpr std::array kArchivePopupBar = {Popup<kArchivePopup>(kFileTitle)};
 

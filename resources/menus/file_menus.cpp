@@ -2,6 +2,7 @@
 // its list, in English, Dutch, German and French.
 
 #include "resources/menus/list_menu_texts.h"
+#include "resources/program/command_ids.h"
 
 namespace voldex::resources::menus {
 
@@ -17,41 +18,45 @@ constexpr Texts kTagFile = {"&Tag File", "Bestand &markeren", "Datei &markieren"
                             "&Marquer le fichier"};
 
 constexpr std::array kFileMenu = {
-    Command(801, kInformation),
-    Command(802, kAssociate),
-    Command(803, kRestore),
-    Command(804, kShowContents),
-    Command(819, kTagFile),
+    Command(kCmdFileInformation, kInformation),
+    Command(kCmdAssociate, kAssociate),
+    Command(kCmdRestore, kRestore),
+    Command(kCmdShowContents, kShowContents),
+    Command(kCmdTagFile, kTagFile),
     Separator(),
-    Command(805, {"Alternate &Display", "&Andere weergave", "&Andere Anzeige", "Autre &vue"}),
+    Command(kCmdAlternateDisplay,
+            {"Alternate &Display", "&Andere weergave", "&Andere Anzeige", "Autre &vue"}),
     Separator(),
-    Command(810, kExit),
+    Command(kCmdCloseFileList, kExit),
 };
 
 // The sort order of the window carries the check mark; by name at start.
 constexpr std::array kSortMenu = {
-    Command(811, kSortByName, kMfChecked),
-    Command(812, kSortByExtension),
-    Command(816, {"&Directory", "&Map", "&Verzeichnis", "&Répertoire"}),
-    Command(813, kSortByVolume),
+    Command(kCmdSortFilesByName, kSortByName, kMfChecked),
+    Command(kCmdSortFilesByExtension, kSortByExtension),
+    Command(kCmdSortFilesByDirectory, {"&Directory", "&Map", "&Verzeichnis", "&Répertoire"}),
+    Command(kCmdSortFilesByVolume, kSortByVolume),
     Separator(),
-    Command(814, {"&Mod.Date Asc.", "Datum &oplopend", "Datum a&ufsteigend", "&Date croissante"}),
-    Command(817, {"M&od.Date Dsc.", "Datum &aflopend", "Datum a&bsteigend", "Date dé&croissante"}),
+    Command(kCmdSortFilesByDateAscending,
+            {"&Mod.Date Asc.", "Datum &oplopend", "Datum a&ufsteigend", "&Date croissante"}),
+    Command(kCmdSortFilesByDateDescending,
+            {"M&od.Date Dsc.", "Datum &aflopend", "Datum a&bsteigend", "Date dé&croissante"}),
     Separator(),
-    Command(815, kSortBySizeUp),
-    Command(818, kSortBySizeDown),
+    Command(kCmdSortFilesBySizeAscending, kSortBySizeUp),
+    Command(kCmdSortFilesBySizeDescending, kSortBySizeDown),
 };
 
-constexpr std::array kViewMenu = {Command(830, kAllEntries, kMfChecked)};
+constexpr std::array kViewMenu = {Command(kCmdViewAllClasses, kAllEntries, kMfChecked)};
 
 constexpr std::array kUtilitiesMenu = {
-    Command(806, {"&Copy to Clipboard", "&Kopiëren naar klembord", "In &Zwischenablage kopieren",
-                  "&Copier dans le presse-papiers"}),
-    Command(807, {"Run &Editor", "&Editor starten", "&Editor starten", "Lancer l'é&diteur"}),
-    Command(808, {"&Paste from Clipboard", "&Plakken van klembord", "Aus Zwischenablage ei&nfügen",
-                  "Co&ller du presse-papiers"}),
+    Command(kCmdCopyToClipboard, {"&Copy to Clipboard", "&Kopiëren naar klembord",
+                                  "In &Zwischenablage kopieren", "&Copier dans le presse-papiers"}),
+    Command(kCmdRunEditor,
+            {"Run &Editor", "&Editor starten", "&Editor starten", "Lancer l'é&diteur"}),
+    Command(kCmdPasteFromClipboard, {"&Paste from Clipboard", "&Plakken van klembord",
+                                     "Aus Zwischenablage ei&nfügen", "Co&ller du presse-papiers"}),
     Separator(),
-    Command(809, {"Pr&int", "&Afdrukken", "&Drucken", "&Imprimer"}),
+    Command(kCmdPrintFiles, {"Pr&int", "&Afdrukken", "&Drucken", "&Imprimer"}),
 };
 
 constexpr std::array kFileBar = {
@@ -62,8 +67,11 @@ constexpr std::array kFileBar = {
 };
 
 constexpr std::array kFilePopup = {
-    Command(801, kInformation),  Command(802, kAssociate), Command(803, kRestore),
-    Command(804, kShowContents), Command(819, kTagFile),
+    Command(kCmdFileInformation, kInformation),
+    Command(kCmdAssociate, kAssociate),
+    Command(kCmdRestore, kRestore),
+    Command(kCmdShowContents, kShowContents),
+    Command(kCmdTagFile, kTagFile),
 };
 
 constexpr std::array kFilePopupBar = {Popup<kFilePopup>(kFileTitle)};

@@ -2,6 +2,7 @@
 // volume list, in English, Dutch, German and French.
 
 #include "resources/menus/menu_builder.h"
+#include "resources/program/command_ids.h"
 
 namespace voldex::resources::menus {
 
@@ -31,138 +32,140 @@ constexpr Texts kSelectGroup = {"Select &Group...", "&Groep selecteren...", "&Gr
 
 // The recent catalogs are appended after the closing separator at run time.
 constexpr std::array kCatalogMenu = {
-    Command(901, {"S&tatistics...", "S&tatistieken...", "S&tatistik...", "S&tatistiques..."}),
+    Command(kCmdStatistics,
+            {"S&tatistics...", "S&tatistieken...", "S&tatistik...", "S&tatistiques..."}),
     Separator(),
-    Command(903, {"&Open/Create Catalog...", "Catalogus &openen/maken...",
-                  "&Katalog öffnen/anlegen...", "&Ouvrir/créer un catalogue..."}),
+    Command(kCmdOpenCatalog, {"&Open/Create Catalog...", "Catalogus &openen/maken...",
+                              "&Katalog öffnen/anlegen...", "&Ouvrir/créer un catalogue..."}),
     Command(
-        904,
+        kCmdSaveCatalog,
         {"&Save Catalog", "Catalogus op&slaan", "Katalog &speichern", "&Enregistrer le catalogue"},
         kNeedsCatalog),
     Command(
-        905,
+        kCmdSaveCatalogAs,
         {"Save Catalog &As...", "Opslaan &als...", "Speichern &unter...", "Enregistrer &sous..."},
         kNeedsCatalog),
-    Command(906,
+    Command(kCmdSaveGroupAs,
             {"Save &Group As...", "&Groep opslaan als...", "&Gruppe speichern unter...",
              "Enregistrer le &groupe sous..."},
             kNeedsCatalog),
     Separator(),
-    Command(902, {"E&xit Voldex", "Voldex a&fsluiten", "Voldex &beenden", "&Quitter Voldex"}),
+    Command(kCmdExit, {"E&xit Voldex", "Voldex a&fsluiten", "Voldex &beenden", "&Quitter Voldex"}),
     Separator(),
 };
 
 constexpr std::array kVolumeMenu = {
-    Command(940, kInformation, kNeedsCatalog),
-    Command(941, kFiles, kNeedsCatalog),
-    Command(942, kDirectories, kNeedsCatalog),
+    Command(kCmdVolumeInformation, kInformation, kNeedsCatalog),
+    Command(kCmdVolumeFiles, kFiles, kNeedsCatalog),
+    Command(kCmdVolumeDirectories, kDirectories, kNeedsCatalog),
     Separator(),
-    Command(943, kRename, kNeedsCatalog),
-    Command(944, kErase, kNeedsCatalog),
-    Command(945, kAddVolume, kNeedsCatalog),
-    Command(947, kChangeIcon, kNeedsCatalog),
+    Command(kCmdRenameVolume, kRename, kNeedsCatalog),
+    Command(kCmdEraseVolume, kErase, kNeedsCatalog),
+    Command(kCmdAddVolume, kAddVolume, kNeedsCatalog),
+    Command(kCmdChangeIcon, kChangeIcon, kNeedsCatalog),
     Separator(),
-    Command(913, kSelectGroup, kNeedsCatalog),
+    Command(kCmdSelectGroup, kSelectGroup, kNeedsCatalog),
 };
 
 // The volume order of the run carries the check mark; by volume ID at start.
 constexpr std::array kSortMenu = {
-    Command(915, {"&Volume-ID", "&Disk-ID", "&Datenträger-ID", "&ID du volume"},
+    Command(kCmdSortById, {"&Volume-ID", "&Disk-ID", "&Datenträger-ID", "&ID du volume"},
             kNeedsCatalog | kMfChecked),
     Separator(),
-    Command(916,
+    Command(kCmdSortByFreeAscending,
             {"Free Space &Asc.", "Vrije ruimte &oplopend", "Freier Platz &aufsteigend",
              "Espace libre &croissant"},
             kNeedsCatalog),
-    Command(918,
+    Command(kCmdSortByFreeDescending,
             {"Free Space &Dsc.", "Vrije ruimte &aflopend", "Freier Platz a&bsteigend",
              "Espace libre &décroissant"},
             kNeedsCatalog),
     Separator(),
-    Command(917, {"&Group", "&Groep", "&Gruppe", "&Groupe"}, kNeedsCatalog),
+    Command(kCmdSortByGroup, {"&Group", "&Groep", "&Gruppe", "&Groupe"}, kNeedsCatalog),
 };
 
 constexpr std::array kFilesMenu = {
-    Command(950,
+    Command(kCmdSearchFiles,
             {"&Search Files...", "Bestanden &zoeken...", "Dateien &suchen...",
              "&Rechercher des fichiers..."},
             kNeedsCatalog),
     Separator(),
-    Command(912,
+    Command(kCmdTaggedFiles,
             {"&Display Tagged Files...", "&Gemarkeerde bestanden tonen...",
              "&Markierte Dateien anzeigen...", "&Afficher les fichiers marqués..."},
             kNeedsCatalog),
-    Command(914,
+    Command(kCmdResetTags,
             {"&Reset File Tags", "&Markeringen wissen", "Markierungen &löschen",
              "&Effacer les marques"},
             kNeedsCatalog),
 };
 
 constexpr std::array kReportMenu = {
-    Command(929,
+    Command(kCmdReportOptions,
             {"Set &Options...", "&Opties instellen...", "&Optionen festlegen...", "&Options..."}),
     Separator(),
-    Command(923,
+    Command(kCmdVolumeSummary,
             {"Volume &Summary", "&Samenvatting per disk", "Datenträger-&Zusammenfassung",
              "&Résumé des volumes"},
             kNeedsCatalog),
     Command(
-        924,
+        kCmdVolumeContents,
         {"Volume &Contents", "&Inhoud van de disks", "Datenträger-&Inhalt", "&Contenu des volumes"},
         kNeedsCatalog),
-    Command(925,
+    Command(kCmdAllFilesSorted,
             {"All &Files Sorted", "&Alle bestanden gesorteerd", "&Alle Dateien sortiert",
              "&Tous les fichiers triés"},
             kNeedsCatalog),
-    Command(926,
+    Command(kCmdDuplicateFiles,
             {"&Duplicate Files", "&Dubbele bestanden", "&Doppelte Dateien", "Fichiers en &double"},
             kNeedsCatalog),
     Command(
-        930,
+        kCmdArchiveContents,
         {"&Archive Contents", "Inhoud van a&rchieven", "A&rchivinhalt", "Contenu des &archives"},
         kNeedsCatalog),
 };
 
 constexpr std::array kUtilitiesMenu = {
-    Command(921, {"&Compare...", "&Vergelijken...", "&Vergleichen...", "&Comparer..."},
+    Command(kCmdCompare, {"&Compare...", "&Vergelijken...", "&Vergleichen...", "&Comparer..."},
             kNeedsCatalog),
-    Command(922, {"&Import...", "&Importeren...", "&Importieren...", "&Importer..."},
+    Command(kCmdImport, {"&Import...", "&Importeren...", "&Importieren...", "&Importer..."},
             kNeedsCatalog),
-    Command(927, {"&Export...", "&Exporteren...", "&Exportieren...", "&Exporter..."},
+    Command(kCmdExport, {"&Export...", "&Exporteren...", "&Exportieren...", "&Exporter..."},
             kNeedsCatalog),
     Separator(),
-    Command(907, {"&Printer Setup...", "&Printerinstelling...", "&Druckereinrichtung...",
-                  "Configuration de l'im&primante..."}),
+    Command(kCmdPrinterSetup, {"&Printer Setup...", "&Printerinstelling...",
+                               "&Druckereinrichtung...", "Configuration de l'im&primante..."}),
     Popup<kReportMenu>({"&Report...", "&Lijst...", "&Liste...", "&Rapports..."}),
-    Command(928,
+    Command(kCmdPrintLabels,
             {"Print &Disklabels...", "Disklabels af&drukken...", "Etike&tten drucken...",
              "Imprimer les é&tiquettes..."},
             kNeedsCatalog),
 };
 
 constexpr std::array kOptionsMenu = {
-    Command(911, {"&Configure Voldex...", "Voldex &configureren...", "Voldex &konfigurieren...",
-                  "&Configurer Voldex..."}),
+    Command(kCmdConfigure, {"&Configure Voldex...", "Voldex &configureren...",
+                            "Voldex &konfigurieren...", "&Configurer Voldex..."}),
     Separator(),
-    Command(946, {"Customize &Volume List...", "&Disklijst aanpassen...",
-                  "&Datenträgerliste anpassen...", "Liste des &volumes..."}),
-    Command(960, {"Customize &Directory List...", "&Mappenlijst aanpassen...",
-                  "&Verzeichnisliste anpassen...", "Liste des &répertoires..."}),
-    Command(948, {"Customize &File List...", "&Bestandenlijst aanpassen...",
-                  "Datei&liste anpassen...", "Liste des &fichiers..."}),
-    Command(949, {"Customize &Archive List...", "&Archieflijst aanpassen...",
-                  "&Archivliste anpassen...", "Liste des &archives..."}),
-    Command(961, {"Color of &other lists...", "Kleur van &overige lijsten...",
-                  "&Farbe anderer Listen...", "Couleur des a&utres listes..."}),
+    Command(kCmdCustomizeVolumeList, {"Customize &Volume List...", "&Disklijst aanpassen...",
+                                      "&Datenträgerliste anpassen...", "Liste des &volumes..."}),
+    Command(kCmdCustomizeDirectoryList,
+            {"Customize &Directory List...", "&Mappenlijst aanpassen...",
+             "&Verzeichnisliste anpassen...", "Liste des &répertoires..."}),
+    Command(kCmdCustomizeFileList, {"Customize &File List...", "&Bestandenlijst aanpassen...",
+                                    "Datei&liste anpassen...", "Liste des &fichiers..."}),
+    Command(kCmdCustomizeArchiveList, {"Customize &Archive List...", "&Archieflijst aanpassen...",
+                                       "&Archivliste anpassen...", "Liste des &archives..."}),
+    Command(kCmdListColour, {"Color of &other lists...", "Kleur van &overige lijsten...",
+                             "&Farbe anderer Listen...", "Couleur des a&utres listes..."}),
 };
 
 constexpr std::array kHelpMenu = {
-    Command(931, {"&Contents", "&Inhoud", "&Inhalt", "&Sommaire"}),
-    Command(933, {"&Search for Help on...", "&Zoeken naar Help over...", "&Suchen...",
-                  "&Rechercher de l'aide sur..."}),
+    Command(kCmdHelpContents, {"&Contents", "&Inhoud", "&Inhalt", "&Sommaire"}),
+    Command(kCmdHelpSearch, {"&Search for Help on...", "&Zoeken naar Help over...", "&Suchen...",
+                             "&Rechercher de l'aide sur..."}),
     Separator(),
-    Command(932, {"A&bout Voldex...", "I&nfo over Voldex...", "I&nfo über Voldex...",
-                  "À &propos de Voldex..."}),
+    Command(kCmdAbout, {"A&bout Voldex...", "I&nfo over Voldex...", "I&nfo über Voldex...",
+                        "À &propos de Voldex..."}),
 };
 
 constexpr std::array kMainBar = {
@@ -178,16 +181,16 @@ constexpr std::array kMainBar = {
 // The popup works before a catalog is open too: its commands then answer
 // that a catalog must be opened first.
 constexpr std::array kVolumePopup = {
-    Command(940, kInformation),
-    Command(941, kFiles),
-    Command(942, kDirectories),
+    Command(kCmdVolumeInformation, kInformation),
+    Command(kCmdVolumeFiles, kFiles),
+    Command(kCmdVolumeDirectories, kDirectories),
     Separator(),
-    Command(943, kRename),
-    Command(944, kErase),
-    Command(945, kAddVolume),
-    Command(947, kChangeIcon),
+    Command(kCmdRenameVolume, kRename),
+    Command(kCmdEraseVolume, kErase),
+    Command(kCmdAddVolume, kAddVolume),
+    Command(kCmdChangeIcon, kChangeIcon),
     Separator(),
-    Command(913, kSelectGroup),
+    Command(kCmdSelectGroup, kSelectGroup),
 };
 
 constexpr std::array kVolumePopupBar = {Popup<kVolumePopup>(kVolumeTitle)};

@@ -12,6 +12,7 @@
 #include "platform/gui/window_messages.h"
 #include "platform/profile/private_profile.h"
 #include "platform/shell/message_box.h"
+#include "resources/program/command_ids.h"
 #include "tests/ui/app_fixture.h"
 #include "ui/catalog_commands/catalog_commands.h"
 #include "ui/catalog_commands/open_catalog.h"
@@ -36,7 +37,7 @@ TEST_F(CatalogCommandsTest, OpenAsksInTheCatalogDirectoryAndOpensTheChoice) {
                                                "VOLDEX.INI");
   OpenWindow();
   dialogs_.Answer("c:\\cats\\home.cat");
-  Command(kCmdOpenCatalog);
+  Command(resources::kCmdOpenCatalog);
   ASSERT_EQ(dialogs_.requests.size(), 1u);
   EXPECT_EQ(dialogs_.kinds[0], gui::FileDialogKind::kOpen);
   EXPECT_EQ(dialogs_.requests[0].title, "Open/Create Catalog");
@@ -48,7 +49,7 @@ TEST_F(CatalogCommandsTest, OpenAsksInTheCatalogDirectoryAndOpensTheChoice) {
   EXPECT_EQ(App().catalog.volumes.size(), 2u);
 
   // Cancel leaves the open catalog alone.
-  Command(kCmdOpenCatalog);
+  Command(resources::kCmdOpenCatalog);
   EXPECT_TRUE(App().catalog.open);
   EXPECT_EQ(App().catalog.path, "C:\\CATS\\HOME.CAT");
 }
@@ -121,9 +122,9 @@ TEST_F(CatalogCommandsTest, SaveAsAndSaveGroupAsWriteACopyAndKeepTheOpenCatalog)
   MarkCatalogModified(App().catalog);
   App().catalog.volumes[0]->inGroup = false;
   dialogs_.Answer("C:\\CATS\\COPY.CAT");
-  Command(kCmdSaveCatalogAs);
+  Command(resources::kCmdSaveCatalogAs);
   dialogs_.Answer("C:\\CATS\\GROUP.CAT");
-  Command(kCmdSaveGroupAs);
+  Command(resources::kCmdSaveGroupAs);
   ASSERT_EQ(dialogs_.requests.size(), 2u);
   EXPECT_EQ(dialogs_.requests[0].title, "Save Catalog As");
   EXPECT_EQ(dialogs_.requests[1].title, "Save Group As");
@@ -148,7 +149,7 @@ TEST_F(CatalogCommandsTest, SaveWritesTheOpenCatalogAndClearsTheModifiedFlag) {
   PutCatalog("home.cat", {"DISK1"});
   OpenWindow({"C:\\CATS\\HOME.CAT"});
   MarkCatalogModified(App().catalog);
-  Command(kCmdSaveCatalog);
+  Command(resources::kCmdSaveCatalog);
   EXPECT_FALSE(App().catalog.modified);
   EXPECT_TRUE(App().catalog.open);
   // The file keeps its own name; its backup is spelled alike.
@@ -174,7 +175,7 @@ TEST_F(CatalogCommandsTest, OpeningACatalogCutShortWarnsAndItsSaveKeepsTheBackup
   EXPECT_EQ(boxes_.shown()[0].text.rfind("Catalog HOME.CAT (volume DISK2) is incomplete", 0), 0u)
       << boxes_.shown()[0].text;
   MarkCatalogModified(App().catalog);
-  Command(kCmdSaveCatalog);
+  Command(resources::kCmdSaveCatalog);
   EXPECT_FALSE(App().catalog.modified);
   EXPECT_EQ(ReadHostFile(Cats() / "home.bck"), whole);
 }

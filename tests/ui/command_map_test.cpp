@@ -20,7 +20,7 @@
 #include "platform/gui/window_object.h"
 #include "platform/profile/private_profile.h"
 #include "platform/shell/message_box.h"
-#include "resources/dialogs/main_window_dialog.h"
+#include "resources/program/command_ids.h"
 #include "tests/gui/image_screenshots.h"
 #include "tests/gui/popup_frame_checks.h"
 #include "tests/ui/app_fixture.h"
@@ -32,16 +32,6 @@ namespace {
 
 namespace gui = platform::gui;
 namespace res = resources;
-
-constexpr int kCmdSortById = 915;
-constexpr int kCmdSortByFreeAscending = 916;
-constexpr int kCmdSortByGroup = 917;
-constexpr int kCmdSortByFreeDescending = 918;
-constexpr int kCmdResetTags = 914;
-constexpr int kCmdAbout = 932;
-constexpr int kCmdErase = 944;
-constexpr int kCmdFirstRecent = 951;
-constexpr int kCmdListColour = 961;
 
 class CommandMapTest : public test::AppTest {
  protected:
@@ -89,7 +79,7 @@ class CommandMapTest : public test::AppTest {
 
   static std::vector<int> CheckedSortItems(const MainWindow& window) {
     std::vector<int> checked;
-    for (int id = kCmdSortById; id <= kCmdSortByFreeDescending; ++id) {
+    for (int id = res::kCmdSortById; id <= res::kCmdSortByFreeDescending; ++id) {
       const int state = gui::GetMenuState(gui::GetMenu(window.handle()), id, gui::kMfByCommand);
       if (state >= 0 && (state & gui::kMfChecked) != 0) checked.push_back(id);
     }
@@ -110,22 +100,22 @@ TEST_F(CommandMapTest, EachSortCommandReordersTheListAndMovesTheCheckMark) {
                           {.id = "BRAVO", .freeBytes = 500, .group = "A"}});
   MainWindow& window = OpenWithCatalog("HOME.CAT");
   EXPECT_EQ(Listed(window), (std::vector<std::string>{"ALPHA", "BRAVO", "CHARLIE", "DELTA"}));
-  EXPECT_EQ(CheckedSortItems(window), std::vector<int>{kCmdSortById});
+  EXPECT_EQ(CheckedSortItems(window), std::vector<int>{res::kCmdSortById});
 
   const struct {
     int command;
     VolumeOrder order;
     std::vector<std::string> listed;
   } cases[] = {
-      {kCmdSortByFreeAscending,
+      {res::kCmdSortByFreeAscending,
        VolumeOrder::kByFreeAscending,
        {"CHARLIE", "DELTA", "BRAVO", "ALPHA"}},
-      {kCmdSortByFreeDescending,
+      {res::kCmdSortByFreeDescending,
        VolumeOrder::kByFreeDescending,
        {"ALPHA", "BRAVO", "DELTA", "CHARLIE"}},
       // Within a group, by volume ID.
-      {kCmdSortByGroup, VolumeOrder::kByGroup, {"BRAVO", "CHARLIE", "DELTA", "ALPHA"}},
-      {kCmdSortById, VolumeOrder::kById, {"ALPHA", "BRAVO", "CHARLIE", "DELTA"}},
+      {res::kCmdSortByGroup, VolumeOrder::kByGroup, {"BRAVO", "CHARLIE", "DELTA", "ALPHA"}},
+      {res::kCmdSortById, VolumeOrder::kById, {"ALPHA", "BRAVO", "CHARLIE", "DELTA"}},
   };
   for (const auto& c : cases) {
     Command(window, c.command);
@@ -142,7 +132,7 @@ TEST_F(CommandMapTest, TheOrderLastsWhenAnotherCatalogIsOpened) {
   PutVolumes("one.cat", {{.id = "A", .freeBytes = 1}, {.id = "B", .freeBytes = 2}});
   PutVolumes("two.cat", {{.id = "X", .freeBytes = 5}, {.id = "Y", .freeBytes = 9}});
   MainWindow& window = OpenWithCatalog("ONE.CAT");
-  Command(window, kCmdSortByFreeDescending);
+  Command(window, res::kCmdSortByFreeDescending);
   EXPECT_EQ(Listed(window), (std::vector<std::string>{"B", "A"}));
   OpenCatalog(App(), window, "C:\\CATS\\TWO.CAT");
   EXPECT_EQ(Listed(window), (std::vector<std::string>{"Y", "X"}));
@@ -155,7 +145,7 @@ TEST_F(CommandMapTest, ErasingSelectsTheItemThatTookItsPlaceOrTheNewLastOne) {
 
   list.SetCurSel(1);
   boxes_.Answer(platform::kIdOk);
-  Command(window, kCmdErase);
+  Command(window, res::kCmdEraseVolume);
   EXPECT_EQ(Listed(window), (std::vector<std::string>{"A", "C"}));
   EXPECT_EQ(Current(window), "C");
   EXPECT_TRUE(App().catalog.modified);
@@ -168,17 +158,17 @@ TEST_F(CommandMapTest, ErasingSelectsTheItemThatTookItsPlaceOrTheNewLastOne) {
   // The toolbar button does the same; erasing the last item selects the new
   // last one.
   boxes_.Answer(platform::kIdOk);
-  gui::SendMessage(window.handle(), gui::kWmCommand, res::kMainEraseButton, 0);
+  gui::SendMessage(window.handle(), gui::kWmCommand, res::kIdcErase, 0);
   EXPECT_EQ(Listed(window), std::vector<std::string>{"A"});
   EXPECT_EQ(Current(window), "A");
 
   // The only one leaves an empty list, and the next erase has nothing to
   // erase.
   boxes_.Answer(platform::kIdOk);
-  Command(window, kCmdErase);
+  Command(window, res::kCmdEraseVolume);
   EXPECT_TRUE(Listed(window).empty());
   EXPECT_TRUE(App().catalog.volumes.empty());
-  Command(window, kCmdErase);
+  Command(window, res::kCmdEraseVolume);
   EXPECT_EQ(Captions().back(), "Function not available");
   EXPECT_NE(boxes_.shown().back().text.find("First select a volume"), std::string::npos);
 }
@@ -190,7 +180,7 @@ TEST_F(CommandMapTest, CancellingTheEraseChangesNothing) {
   test::WriteHostFile(contents / "VX000001.ACT", std::string(25, 'V'));
   MainWindow& window = OpenWithCatalog("HOME.CAT");
   boxes_.Answer(platform::kIdCancel);
-  Command(window, kCmdErase);
+  Command(window, res::kCmdEraseVolume);
   EXPECT_EQ(Listed(window), (std::vector<std::string>{"A", "B"}));
   EXPECT_FALSE(App().catalog.modified);
   EXPECT_TRUE(std::filesystem::exists(contents / "VX000001.ACT"));
@@ -225,7 +215,7 @@ TEST_F(CommandMapTest, ErasingDeletesTheArchiveContentsFileAndTellsTheFileList) 
     gui::ListBox(window.volumeList()).SetCurSel(0);
     ASSERT_EQ(Current(window), id);
     boxes_.Answer(platform::kIdOk);
-    Command(window, kCmdErase);
+    Command(window, res::kCmdEraseVolume);
   }
   EXPECT_FALSE(std::filesystem::exists(archives / "VX000001.ACT"));
   EXPECT_TRUE(std::filesystem::exists(archives / "VX000003.ACT"));
@@ -237,7 +227,7 @@ TEST_F(CommandMapTest, ErasingDeletesTheArchiveContentsFileAndTellsTheFileList) 
 
 TEST_F(CommandMapTest, EraseNeedsAnOpenCatalog) {
   MainWindow& window = OpenWindow();
-  Command(window, kCmdErase);
+  Command(window, res::kCmdEraseVolume);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_NE(boxes_.shown()[0].text.find("You must open a catalog"), std::string::npos);
   EXPECT_EQ(boxes_.shown()[0].flags, platform::kMbIconExclamation);
@@ -254,7 +244,7 @@ TEST_F(CommandMapTest, ResettingTagsClearsEveryFileButLeavesTheCatalogUnmodified
     }
   }
   ASSERT_EQ(tagged, 4);
-  Command(window, kCmdResetTags);
+  Command(window, res::kCmdResetTags);
   for (const auto& volume : App().catalog.volumes) {
     for (const FileRecord* file = volume->firstFile; file != nullptr; file = file->next) {
       EXPECT_FALSE(file->tagged) << volume->Id() << " " << file->Name();
@@ -289,7 +279,7 @@ TEST_F(CommandMapTest, TheListColourIsChosenStoredAndGivesANewBrush) {
   ScriptedColourChooser chooser;
   const gui::Colour start = App().settings.listColor;
 
-  Command(window, kCmdListColour);  // cancelled
+  Command(window, res::kCmdListColour);  // cancelled
   EXPECT_EQ(App().settings.listColor, start);
   EXPECT_EQ(window.displayResources().listColourBrush.colour, start);
   EXPECT_EQ(
@@ -297,7 +287,7 @@ TEST_F(CommandMapTest, TheListColourIsChosenStoredAndGivesANewBrush) {
       std::to_string(start));
 
   chooser.answer = gui::Rgb(10, 20, 30);
-  Command(window, kCmdListColour);
+  Command(window, res::kCmdListColour);
   EXPECT_EQ(App().settings.listColor, gui::Rgb(10, 20, 30));
   EXPECT_EQ(window.displayResources().listColourBrush.colour, gui::Rgb(10, 20, 30));
   EXPECT_EQ(
@@ -317,14 +307,14 @@ TEST_F(CommandMapTest, ARecentCatalogEntryOpensItsCatalogAndKeepsTheListOrder) {
   OpenCatalog(App(), window, "C:\\CATS\\TWO.CAT");
   ASSERT_EQ(App().settings.recentCatalogs.paths[1], "c:\\cats\\one.cat");
 
-  Command(window, kCmdFirstRecent + 1);
+  Command(window, res::kCmdFirstRecentCatalog + 1);
   EXPECT_EQ(App().catalog.path, "C:\\CATS\\ONE.CAT");
   EXPECT_EQ(Listed(window), std::vector<std::string>{"ONE"});
   // A catalog already in the list keeps its place.
   EXPECT_EQ(App().settings.recentCatalogs.paths[0], "c:\\cats\\two.cat");
   EXPECT_EQ(App().settings.recentCatalogs.paths[1], "c:\\cats\\one.cat");
   const gui::Hmenu catalogMenu = gui::GetSubMenu(gui::GetMenu(window.handle()), 0);
-  EXPECT_EQ(gui::GetMenuString(catalogMenu, kCmdFirstRecent + 1, gui::kMfByCommand),
+  EXPECT_EQ(gui::GetMenuString(catalogMenu, res::kCmdFirstRecentCatalog + 1, gui::kMfByCommand),
             "&2 c:\\cats\\one.cat");
 }
 
@@ -332,7 +322,7 @@ TEST_F(CommandMapTest, ARecentCatalogEntryOpensItsCatalogAndKeepsTheListOrder) {
 TEST_F(CommandMapTest, TheAboutWindowIsACaptionedPopUpOfTheMainWindow) {
   MainWindow& window = OpenWindow();
   gui::ShowWindow(window.handle(), gui::kSwShow);
-  Command(window, kCmdAbout);
+  Command(window, res::kCmdAbout);
   const std::vector<gui::Hwnd> open = window.aboutWindows().OpenWindows();
   ASSERT_EQ(open.size(), 1u);
   test::ExpectCaptionedPopUp(open[0], window.handle());
@@ -343,8 +333,8 @@ TEST_F(CommandMapTest, TheAboutWindowIsACaptionedPopUpOfTheMainWindow) {
 
 TEST_F(CommandMapTest, EachAboutCommandOpensAWindowOfTheLogosSizeThatItsButtonCloses) {
   MainWindow& window = OpenWindow();
-  Command(window, kCmdAbout);
-  Command(window, kCmdAbout);
+  Command(window, res::kCmdAbout);
+  Command(window, res::kCmdAbout);
   const std::vector<gui::Hwnd> open = window.aboutWindows().OpenWindows();
   ASSERT_EQ(open.size(), 2u);
   const std::unique_ptr<gui::Bitmap> logo = gui::LoadBitmap(gui::ProgramModule(), "LOGO");
@@ -356,7 +346,7 @@ TEST_F(CommandMapTest, EachAboutCommandOpensAWindowOfTheLogosSizeThatItsButtonCl
   }
 
   // The button covers the window and shows the logo.
-  const gui::Hwnd button = gui::GetDlgItem(open[0], AboutWindow::kCloseButton);
+  const gui::Hwnd button = gui::GetDlgItem(open[0], res::kIdcAboutClose);
   ASSERT_NE(button, 0);
   const std::unique_ptr<gui::Bitmap> shown = gui::CaptureWindow(button);
   ASSERT_NE(shown, nullptr);
@@ -368,7 +358,7 @@ TEST_F(CommandMapTest, EachAboutCommandOpensAWindowOfTheLogosSizeThatItsButtonCl
   }
   EXPECT_EQ(differing, 0);
 
-  gui::SendMessage(open[0], gui::kWmCommand, AboutWindow::kCloseButton, 0);
+  gui::SendMessage(open[0], gui::kWmCommand, res::kIdcAboutClose, 0);
   EXPECT_FALSE(gui::IsWindow(open[0]));
   EXPECT_EQ(window.aboutWindows().OpenWindows(), std::vector<gui::Hwnd>{open[1]});
 }
@@ -390,13 +380,13 @@ TEST_F(CommandMapTest, TheFileAndTaskManagerButtonsStartTheirSettingsPrograms) {
   MainWindow& window = OpenWindow();
   App().settings.fileMan = "C:\\TOOLS\\FM.EXE /X";
   RecordingStarter starter;
-  gui::SendMessage(window.handle(), gui::kWmCommand, res::kMainFileManagerButton, 0);
-  gui::SendMessage(window.handle(), gui::kWmCommand, res::kMainTaskManagerButton, 0);
+  gui::SendMessage(window.handle(), gui::kWmCommand, res::kIdcFileManager, 0);
+  gui::SendMessage(window.handle(), gui::kWmCommand, res::kIdcTaskManager, 0);
   EXPECT_EQ(starter.started, (std::vector<std::string>{"C:\\TOOLS\\FM.EXE /X", "TASKMAN.EXE"}));
   EXPECT_TRUE(boxes_.shown().empty());
 
   starter.result = gui::kStartFileNotFound;
-  gui::SendMessage(window.handle(), gui::kWmCommand, res::kMainTaskManagerButton, 0);
+  gui::SendMessage(window.handle(), gui::kWmCommand, res::kIdcTaskManager, 0);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_NE(boxes_.shown()[0].text.find("TASKMAN.EXE"), std::string::npos);
 }

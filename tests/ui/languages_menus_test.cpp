@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gui/menu.h"
+#include "resources/program/command_ids.h"
 #include "tests/ui/languages_fixture.h"
 #include "ui/app/app_state.h"
 #include "ui/languages/language_menus.h"
@@ -21,10 +22,6 @@ namespace {
 namespace gui = platform::gui;
 using test::CommandItems;
 using test::LanguageTest;
-
-constexpr std::array<std::uint16_t, 27> kCatalogCommands = {
-    904, 905, 906, 940, 941, 942, 943, 944, 947, 945, 913, 950, 912, 914,
-    915, 916, 918, 917, 921, 922, 927, 923, 924, 925, 926, 930, 928};
 
 std::string Title(gui::Hmenu menu, int position) {
   return gui::GetMenuString(menu, static_cast<unsigned>(position), gui::kMfByPosition);
@@ -105,11 +102,11 @@ TEST_F(LanguageMenuTest, CatalogCommandsLeaveNoItemOfTheMainMenuGrayedInAnyLangu
     App().settings.languageBase = base;
     const gui::Hwnd window = MakeWindowWithMenu("MAIN");
     const gui::Hmenu menu = gui::GetMenu(window);
-    for (const std::uint16_t id : kCatalogCommands) EXPECT_TRUE(IsGrayed(menu, id)) << id;
-    const std::string openText = ItemText(menu, 903);
+    for (const int id : CatalogCommands()) EXPECT_TRUE(IsGrayed(menu, id)) << id;
+    const std::string openText = ItemText(menu, resources::kCmdOpenCatalog);
     EnableCatalogCommands(window);
     for (const std::uint16_t id : CommandItems(menu)) EXPECT_FALSE(IsGrayed(menu, id)) << id;
-    EXPECT_EQ(ItemText(menu, 903), openText);
+    EXPECT_EQ(ItemText(menu, resources::kCmdOpenCatalog), openText);
   }
 }
 
@@ -233,7 +230,7 @@ TEST_F(LanguageMenuTest, SwitchingWithACatalogOpenKeepsCatalogCommandsEnabled) {
     EXPECT_FALSE(gui::IsMenu(old));
     ASSERT_NE(menu, 0);
     EXPECT_EQ(Title(menu, 0), "&Catalogus");
-    for (const std::uint16_t id : kCatalogCommands) {
+    for (const int id : CatalogCommands()) {
       EXPECT_EQ(IsGrayed(menu, id), !catalogOpen) << id << " open " << catalogOpen;
     }
     EXPECT_EQ(RecentEntries(App().mainWindow),

@@ -7,6 +7,7 @@
 
 #include "catalog/volumes/volume_table.h"
 #include "platform/gui/qt/qt_windows.h"
+#include "resources/program/command_ids.h"
 #include "tests/support/catalog_builder.h"
 
 namespace voldex::test {
@@ -32,7 +33,7 @@ ListOwner::ListOwner(int itemHeight) : FrameWindow("List owner"), itemHeight_(it
 void ListOwner::Make(OwnerDrawListBox& list, int listHeight) {
   ASSERT_TRUE(Create({100, 100, 420, 120 + listHeight}));
   list_ = &list;
-  ASSERT_TRUE(list.Create(handle(), 501, {10, 10, 310, 10 + listHeight}));
+  ASSERT_TRUE(list.Create(handle(), resources::kIdcVolumeList, {10, 10, 310, 10 + listHeight}));
 }
 
 void ListOwner::Show() {

@@ -18,6 +18,7 @@
 #include "platform/gui/recording_device_context.h"
 #include "platform/gui/system_colours.h"
 #include "resources/menus/menu_resources.h"
+#include "resources/program/command_ids.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/ui/lists_fixture.h"
 #include "tests/ui/painting_checks.h"
@@ -181,11 +182,11 @@ TEST_F(VolumeListBoxTest, TheRightButtonSelectsTheItemAndItsCommandReachesTheOwn
   owner_.heard.clear();
   EXPECT_TRUE(RightClick(PointInItem(3), "&Files..."));
   EXPECT_EQ(list_.list().CurSel(), 3);
-  EXPECT_EQ(owner_.Commands(), std::vector<int>{941});
+  EXPECT_EQ(owner_.Commands(), std::vector<int>{resources::kCmdVolumeFiles});
   // The selection was told to the owner before the command, as a click.
   ASSERT_FALSE(owner_.heard.empty());
   EXPECT_EQ(owner_.heard.front(),
-            (HeardCommand{kVolumeListId, gui::kLbnSelChange, list_.handle()}));
+            (HeardCommand{resources::kIdcVolumeList, gui::kLbnSelChange, list_.handle()}));
   EXPECT_EQ(menusAsked_, std::vector<std::string>{"POPVOL"});
   ASSERT_EQ(menusLoaded_.size(), 1u);
   EXPECT_FALSE(gui::IsMenu(menusLoaded_[0])) << "the popup lives only while it shows";
@@ -196,21 +197,21 @@ TEST_F(VolumeListBoxTest, EachPopupLoadsAFreshMenu) {
   RightClick(PointInItem(0), "");
   RightClick(PointInItem(1), "&Erase");
   EXPECT_EQ(menusAsked_.size(), 2u);
-  EXPECT_EQ(owner_.Commands(), std::vector<int>{944});
+  EXPECT_EQ(owner_.Commands(), std::vector<int>{resources::kCmdEraseVolume});
   EXPECT_EQ(list_.list().CurSel(), 1);
 }
 
 TEST_F(VolumeListBoxTest, AnEmptyListStillOffersThePopup) {
   EXPECT_TRUE(RightClick(PointInItem(0), "Select &Group..."));
   EXPECT_EQ(list_.list().CurSel(), -1);
-  EXPECT_EQ(owner_.Commands(), std::vector<int>{913});
+  EXPECT_EQ(owner_.Commands(), std::vector<int>{resources::kCmdSelectGroup});
 }
 
 TEST_F(VolumeListBoxTest, OnlyPopupCommandsGoOnToTheOwner) {
-  for (const int id : {799, 800, 941, 999, 1000}) {
+  for (const int id : {799, 800, resources::kCmdVolumeFiles, 999, 1000}) {
     gui::SendMessage(list_.handle(), gui::kWmCommand, static_cast<gui::WParam>(id), 0);
   }
-  EXPECT_EQ(owner_.Commands(), (std::vector<int>{800, 941, 999}));
+  EXPECT_EQ(owner_.Commands(), (std::vector<int>{800, resources::kCmdVolumeFiles, 999}));
 }
 
 TEST_F(VolumeListBoxTest, ADoubleClickSelectsAndTellsTheOwner) {
@@ -219,7 +220,8 @@ TEST_F(VolumeListBoxTest, ADoubleClickSelectsAndTellsTheOwner) {
   gui::SendMessage(list_.handle(), gui::kWmLButtonDblClk, gui::kMkLButton, PointInItem(2));
   EXPECT_EQ(list_.list().CurSel(), 2);
   ASSERT_FALSE(owner_.heard.empty());
-  EXPECT_EQ(owner_.heard.back(), (HeardCommand{kVolumeListId, gui::kLbnDblClk, list_.handle()}));
+  EXPECT_EQ(owner_.heard.back(),
+            (HeardCommand{resources::kIdcVolumeList, gui::kLbnDblClk, list_.handle()}));
 }
 
 TEST_F(VolumeListBoxTest, TheItemsArePaintedByTheVolumePainter) {

@@ -31,7 +31,7 @@
 #include "platform/gui/window_messages.h"
 #include "platform/profile/private_profile.h"
 #include "platform/shell/message_box.h"
-#include "resources/dialogs/main_window_dialog.h"
+#include "resources/program/command_ids.h"
 #include "resources/strings/hint_strings.h"
 #include "settings/profile_values.h"
 #include "settings/recent_catalogs.h"
@@ -79,11 +79,11 @@ TEST_F(MainWindowTest, SetUpShowsThePromptAndTheVersionAndNoCatalog) {
   MainWindow& window = OpenWindow();
   EXPECT_EQ(App().mainWindow, window.handle());
   EXPECT_EQ(gui::GetWindowText(window.handle()), "Voldex Disk Catalog");
-  EXPECT_EQ(Status(window, res::kMainLeftStatus), " Open a catalog : select CATALOG menu");
-  EXPECT_EQ(Status(window, res::kMainRightStatus), " Voldex/PRO 3.4.0");
+  EXPECT_EQ(Status(window, res::kIdcLeftStatus), " Open a catalog : select CATALOG menu");
+  EXPECT_EQ(Status(window, res::kIdcRightStatus), " Voldex/PRO 3.4.0");
   EXPECT_FALSE(App().catalog.open);
   EXPECT_NE(window.volumeList(), 0);
-  EXPECT_EQ(gui::GetDlgCtrlID(window.volumeList()), res::kMainVolumeList);
+  EXPECT_EQ(gui::GetDlgCtrlID(window.volumeList()), res::kIdcVolumeList);
   EXPECT_NE(gui::GetMenu(window.handle()), 0);
   EXPECT_EQ(App().today, test::kTodayDosDate);
   EXPECT_TRUE(boxes_.shown().empty());
@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, TheCommandLineCatalogOpensAsAHostOrADosPath) {
     EXPECT_TRUE(App().catalog.open) << argument;
     EXPECT_EQ(App().catalog.path, "C:\\CATS\\HOME.CAT") << argument;
     EXPECT_EQ(ListedIds(window), (std::vector<std::string>{"CDROM", "DISK1", "DISK2"}));
-    EXPECT_EQ(Status(window, res::kMainLeftStatus), "C:\\CATS\\HOME.CAT");
+    EXPECT_EQ(Status(window, res::kIdcLeftStatus), "C:\\CATS\\HOME.CAT");
     EXPECT_EQ(App().settings.recentCatalogs.paths[0], "c:\\cats\\home.cat");
     EXPECT_TRUE(boxes_.shown().empty()) << argument;
   }
@@ -125,41 +125,41 @@ TEST_F(MainWindowTest, HintsNeedAnOpenCatalogAndFollowTheButtonsMenusAndBackgrou
   PutCatalog("home.cat", {"DISK1"});
   MainWindow& window = OpenWindow();
   const gui::Hwnd main = window.handle();
-  const std::string prompt = Status(window, res::kMainLeftStatus);
-  gui::SendMessage(main, gui::kWmButtonHover, res::kMainSearchButton, 0);
-  EXPECT_EQ(Status(window, res::kMainLeftStatus), prompt) << "no catalog yet";
+  const std::string prompt = Status(window, res::kIdcLeftStatus);
+  gui::SendMessage(main, gui::kWmButtonHover, res::kIdcSearch, 0);
+  EXPECT_EQ(Status(window, res::kIdcLeftStatus), prompt) << "no catalog yet";
   gui::SendMessage(main, gui::kWmMouseMove, 0, 0);
-  EXPECT_EQ(Status(window, res::kMainLeftStatus), "") << "no catalog path yet";
+  EXPECT_EQ(Status(window, res::kIdcLeftStatus), "") << "no catalog path yet";
 
   OpenCatalog(App(), window, "C:\\CATS\\HOME.CAT");
   ASSERT_TRUE(App().catalog.open);
   const struct {
     int button;
     int hint;  // English hint number, 0 for none
-  } buttons[] = {{res::kMainSearchButton, 2950},
-                 {res::kMainExitButton, 2902},
-                 {res::kMainFileManagerButton, 2318},
-                 {res::kMainLogo, 0}};
+  } buttons[] = {{res::kIdcSearch, 2950},
+                 {res::kIdcExit, 2902},
+                 {res::kIdcFileManager, 2318},
+                 {res::kIdcLogo, 0}};
   for (const auto& b : buttons) {
     gui::SendMessage(main, gui::kWmMouseMove, 0, 0);
     gui::SendMessage(main, gui::kWmButtonHover, static_cast<gui::WParam>(b.button), 0);
     const std::string expected =
         b.hint != 0 ? std::string(resources::LoadHintString(b.hint)) : "C:\\CATS\\HOME.CAT";
     EXPECT_FALSE(expected.empty()) << b.button;
-    EXPECT_EQ(Status(window, res::kMainLeftStatus), expected) << b.button;
+    EXPECT_EQ(Status(window, res::kIdcLeftStatus), expected) << b.button;
   }
   // The same button again changes nothing, even after the text changed.
-  gui::SendMessage(main, gui::kWmButtonHover, res::kMainSearchButton, 0);
-  gui::SetDlgItemText(main, res::kMainLeftStatus, "elsewhere");
-  gui::SendMessage(main, gui::kWmButtonHover, res::kMainSearchButton, 0);
-  EXPECT_EQ(Status(window, res::kMainLeftStatus), "elsewhere");
+  gui::SendMessage(main, gui::kWmButtonHover, res::kIdcSearch, 0);
+  gui::SetDlgItemText(main, res::kIdcLeftStatus, "elsewhere");
+  gui::SendMessage(main, gui::kWmButtonHover, res::kIdcSearch, 0);
+  EXPECT_EQ(Status(window, res::kIdcLeftStatus), "elsewhere");
 
   for (const unsigned recent : {951u, 953u, 955u}) {
     gui::SendMessage(main, gui::kWmMenuSelect, recent, 0);
-    EXPECT_EQ(Status(window, res::kMainLeftStatus), resources::LoadHintString(2951)) << recent;
+    EXPECT_EQ(Status(window, res::kIdcLeftStatus), resources::LoadHintString(2951)) << recent;
   }
   gui::SendMessage(main, gui::kWmMenuSelect, 0, gui::kMenuClosed);
-  EXPECT_EQ(Status(window, res::kMainLeftStatus), resources::LoadHintString(2951));
+  EXPECT_EQ(Status(window, res::kIdcLeftStatus), resources::LoadHintString(2951));
 }
 
 TEST_F(MainWindowTest, TheListAndStatusLineFollowTheWindowSize) {
@@ -179,12 +179,11 @@ TEST_F(MainWindowTest, TheListAndStatusLineFollowTheWindowSize) {
     EXPECT_EQ(list.Height(), client.Height() - top - 20);
     const int bottom = gui::GetClientRect(window.volumeList()).Height() + top;
     const gui::Rect field =
-        gui::GetWindowRect(gui::GetDlgItem(window.handle(), res::kMainRightStatus));
+        gui::GetWindowRect(gui::GetDlgItem(window.handle(), res::kIdcRightStatus));
     const gui::Point fieldOrigin = gui::ScreenToClient(window.handle(), {field.left, field.top});
     EXPECT_EQ(fieldOrigin.x, client.Width() / 2 + 8);
     EXPECT_EQ(fieldOrigin.y, bottom + 5);
-    EXPECT_EQ(gui::IsWindowVisible(gui::GetDlgItem(window.handle(), res::kMainSearchButton)),
-              !hide);
+    EXPECT_EQ(gui::IsWindowVisible(gui::GetDlgItem(window.handle(), res::kIdcSearch)), !hide);
   }
 }
 
@@ -207,17 +206,17 @@ TEST_F(MainWindowTest, TheStatusLineFollowsTheLayoutRuleFromTheFirstPaint) {
   const struct {
     int id;
     gui::Rect place;
-  } fields[] = {{res::kMainLeftFrame, rule.leftFrame},
-                {res::kMainRightFrame, rule.rightFrame},
-                {res::kMainLeftStatus, rule.leftStatus},
-                {res::kMainRightStatus, rule.rightStatus}};
+  } fields[] = {{res::kIdcLeftStatusFrame, rule.leftFrame},
+                {res::kIdcRightStatusFrame, rule.rightFrame},
+                {res::kIdcLeftStatus, rule.leftStatus},
+                {res::kIdcRightStatus, rule.rightStatus}};
   for (const auto& field : fields) {
     const gui::Hwnd control = gui::GetDlgItem(main, field.id);
     EXPECT_EQ(PlaceInClient(main, control), field.place) << field.id;
     EXPECT_TRUE(gui::IsWindowVisible(control)) << field.id;
     EXPECT_LE(field.place.bottom, client.bottom) << field.id;
   }
-  EXPECT_EQ(Status(window, res::kMainLeftStatus), " Open a catalog : select CATALOG menu");
+  EXPECT_EQ(Status(window, res::kIdcLeftStatus), " Open a catalog : select CATALOG menu");
 }
 
 TEST(MainWindowLayoutTest, TheRuleForOneSize) {
@@ -268,7 +267,7 @@ TEST_F(ExitTest, CancelAtTheSaveQuestionKeepsTheProgramRunning) {
   const ino_t before = CatalogInode();
   boxes_.Answer(platform::kIdYes);
   boxes_.Answer(platform::kIdCancel);
-  gui::SendMessage(window.handle(), gui::kWmCommand, 902, 0);
+  gui::SendMessage(window.handle(), gui::kWmCommand, res::kCmdExit, 0);
   EXPECT_TRUE(gui::IsWindow(window.handle()));
   EXPECT_TRUE(App().catalog.open);
   EXPECT_TRUE(App().catalog.modified);
@@ -287,7 +286,7 @@ TEST_F(ExitTest, YesSavesAndNoDiscardsBeforeTheWindowCloses) {
     const ino_t before = CatalogInode();
     boxes_.Answer(platform::kIdYes);
     boxes_.Answer(answer);
-    gui::SendMessage(window.handle(), gui::kWmCommand, res::kMainExitButton, 0);
+    gui::SendMessage(window.handle(), gui::kWmCommand, res::kIdcExit, 0);
     EXPECT_FALSE(gui::IsWindow(window.handle())) << answer;
     EXPECT_FALSE(App().catalog.open);
     const bool backedUp = std::filesystem::exists(home_.DriveC() / "cats" / "home.bck");
@@ -334,7 +333,7 @@ TEST_F(ExitTest, EscapeLeavesTheWindowOpenAndAsksNothing) {
   MainWindow& window = OpenModified(false);
   gui::ShowWindow(window.handle(), gui::kSwShow);
   for (const gui::Hwnd focus :
-       {window.volumeList(), gui::GetDlgItem(window.handle(), res::kMainSearchButton)}) {
+       {window.volumeList(), gui::GetDlgItem(window.handle(), res::kIdcSearch)}) {
     gui::SetFocus(focus);
     PressKey(focus, Qt::Key_Escape);
     gui::ProcessPendingMessages();
@@ -351,7 +350,7 @@ TEST_F(MainWindowTest, F1OpensTheHelpContentsWhereverTheFocusLies) {
   MainWindow& window = OpenWindow();
   gui::ShowWindow(window.handle(), gui::kSwShow);
   for (const gui::Hwnd focus :
-       {window.volumeList(), gui::GetDlgItem(window.handle(), res::kMainExitButton)}) {
+       {window.volumeList(), gui::GetDlgItem(window.handle(), res::kIdcExit)}) {
     gui::SetFocus(focus);
     PressKey(focus, Qt::Key_F1);
   }
@@ -389,22 +388,22 @@ TEST_F(MainWindowTest, MovingOntoTheLogoKeepsTheHint) {
   MainWindow& window = OpenWindow({"C:\\CATS\\HOME.CAT"});
   gui::ShowWindow(window.handle(), gui::kSwShow);
   QApplication::processEvents();
-  gui::SendMessage(window.handle(), gui::kWmButtonHover, res::kMainSearchButton, 0);
+  gui::SendMessage(window.handle(), gui::kWmButtonHover, res::kIdcSearch, 0);
   const std::string hint(resources::LoadHintString(2950));
-  ASSERT_EQ(Status(window, res::kMainLeftStatus), hint);
-  QWidget* logo = gui::qt::FrameWidget(gui::GetDlgItem(window.handle(), res::kMainLogo));
+  ASSERT_EQ(Status(window, res::kIdcLeftStatus), hint);
+  QWidget* logo = gui::qt::FrameWidget(gui::GetDlgItem(window.handle(), res::kIdcLogo));
   ASSERT_NE(logo, nullptr);
   const QPointF inside(10, 10);
   QMouseEvent move(QEvent::MouseMove, inside, logo->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(logo, &move);
-  EXPECT_EQ(Status(window, res::kMainLeftStatus), hint);
+  EXPECT_EQ(Status(window, res::kIdcLeftStatus), hint);
   // The status line lets the mouse through to the window's background.
-  QWidget* field = gui::qt::FrameWidget(gui::GetDlgItem(window.handle(), res::kMainLeftStatus));
+  QWidget* field = gui::qt::FrameWidget(gui::GetDlgItem(window.handle(), res::kIdcLeftStatus));
   QMouseEvent overField(QEvent::MouseMove, inside, field->mapToGlobal(inside), Qt::NoButton,
                         Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(field, &overField);
-  EXPECT_EQ(Status(window, res::kMainLeftStatus), "C:\\CATS\\HOME.CAT");
+  EXPECT_EQ(Status(window, res::kIdcLeftStatus), "C:\\CATS\\HOME.CAT");
 }
 
 // The popup's notices went to the list, which did nothing with them.
@@ -420,7 +419,7 @@ TEST_F(MainWindowTest, TheVolumePopupShowsTheHintOfTheHighlightedItem) {
     for (QAction* action : popup->actions()) {
       if (action->text() == "&Directories...") popup->setActiveAction(action);
     }
-    shownWhileOpen = Status(window, res::kMainLeftStatus);
+    shownWhileOpen = Status(window, res::kIdcLeftStatus);
     popup->close();
   });
   const gui::Rect item = gui::ListBox(window.volumeList()).ItemRect(1);
@@ -456,7 +455,7 @@ TEST_F(MainWindowTest, TheStatusFieldsHaveBlackFrames) {
 
 TEST_F(MainWindowTest, TheLogoButtonShowsTheLogoPicture) {
   MainWindow& window = OpenWindow();
-  const gui::Hwnd logo = gui::GetDlgItem(window.handle(), res::kMainLogo);
+  const gui::Hwnd logo = gui::GetDlgItem(window.handle(), res::kIdcLogo);
   std::unique_ptr<gui::Bitmap> capture = gui::CaptureWindow(logo);
   ASSERT_NE(capture, nullptr);
   std::unique_ptr<gui::Bitmap> picture = gui::LoadBitmap(gui::ProgramModule(), "VOLDEXLOGO");
@@ -538,7 +537,7 @@ TEST_F(MainWindowTest, ScreenshotsOfEachLayoutAndLanguage) {
     ASSERT_TRUE(App().catalog.open) << shot.name;
     gui::MoveWindow(window.handle(), 0, 0, 640, 440, true);
     // The menu bar lies outside the capture: a menu hint shows the language.
-    gui::SendMessage(window.handle(), gui::kWmMenuSelect, 903, 0);
+    gui::SendMessage(window.handle(), gui::kWmMenuSelect, res::kCmdOpenCatalog, 0);
     gui::ProcessPendingMessages();
     std::unique_ptr<gui::Bitmap> capture = gui::CaptureWindow(window.handle());
     ASSERT_NE(capture, nullptr) << shot.name;

@@ -13,7 +13,7 @@
 #include "platform/gui/message_tap.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
-#include "resources/dialogs/main_window_dialog.h"
+#include "resources/program/command_ids.h"
 #include "tests/ui/app_fixture.h"
 #include "ui/catalog_commands/open_catalog.h"
 
@@ -59,7 +59,7 @@ TEST_F(VolumeListPaintingTest, OnlyTheItemsInViewAreDrawnAtFirstAndAfterEachScro
   const gui::MessageTap tap(
       window.handle(), [&drawn](unsigned message, gui::WParam id, gui::LParam token) {
         const auto* request = gui::ParamAs<gui::DrawItemRequest>(token);
-        if (message == gui::kWmDrawItem && id == resources::kMainVolumeList && request != nullptr) {
+        if (message == gui::kWmDrawItem && id == resources::kIdcVolumeList && request != nullptr) {
           drawn.push_back(request->itemId);
         }
       });

@@ -7,6 +7,7 @@
 #include "platform/gui/modules.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
+#include "resources/program/command_ids.h"
 
 namespace voldex {
 
@@ -24,7 +25,7 @@ constexpr std::uint32_t kAboutStyle = gui::kWsVisible | gui::kWsPopup | gui::kWs
 
 AboutWindow::AboutWindow() : logo_(gui::LoadBitmap(gui::ProgramModule(), "LOGO")) {
   OnMessage(gui::kWmDrawItem, &AboutWindow::DrawButton);
-  OnCommand(kCloseButton, [this] { Destroy(); });
+  OnCommand(resources::kIdcAboutClose, [this] { Destroy(); });
 }
 
 bool AboutWindow::Create(gui::Hwnd owner) {
@@ -37,12 +38,14 @@ bool AboutWindow::Create(gui::Hwnd owner) {
     return false;
   }
   return gui::CreateWindow("button", "", gui::kWsChild | gui::kWsVisible | gui::kBsOwnerDraw,
-                           {0, 0, size.width, size.height}, handle(), kCloseButton) != 0;
+                           {0, 0, size.width, size.height}, handle(),
+                           resources::kIdcAboutClose) != 0;
 }
 
 gui::LResult AboutWindow::DrawButton(gui::WParam, gui::LParam request) {
   const auto* draw = gui::ParamAs<gui::DrawItemRequest>(request);
-  if (draw == nullptr || draw->dc == nullptr || draw->controlId != kCloseButton) return 0;
+  if (draw == nullptr || draw->dc == nullptr || draw->controlId != resources::kIdcAboutClose)
+    return 0;
   if (logo_) draw->dc->DrawBitmap(*logo_, {draw->itemRect.left, draw->itemRect.top});
   return 1;
 }

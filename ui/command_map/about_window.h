@@ -9,12 +9,12 @@
 
 namespace voldex {
 
-// The About window of command 932: a captioned popup at (50, 50) exactly
-// the size of the program's "LOGO" picture, which an owner-drawn button
-// (101) covering the window shows; pressing it closes the window.
+// The About window of the About command: a captioned popup at (50, 50)
+// exactly the size of the program's "LOGO" picture, which an owner-drawn
+// button (kIdcAboutClose) covering the window shows; pressing it closes the
+// window.
 class AboutWindow : public platform::gui::WindowObject {
  public:
-  static constexpr int kCloseButton = 101;
   static constexpr platform::gui::Point kPosition = {50, 50};
 
   AboutWindow();

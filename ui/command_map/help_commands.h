@@ -4,10 +4,10 @@
 
 namespace voldex {
 
-// Command 931: the help book's contents.
+// Help contents (kCmdHelpContents): the help book's contents.
 void ShowHelpContents(platform::gui::Hwnd window);
 
-// Command 933: the help book's search, with an empty key. The start-up
+// Help search (kCmdHelpSearch): the help book's search, with an empty key. The start-up
 // directory is made current so the book beside the program is found; the
 // cursor stays as it is.
 void SearchHelp(platform::gui::Hwnd window);

@@ -6,7 +6,7 @@
 
 namespace voldex {
 
-// Command 961: the colour chooser, starting at the list colour. On OK its
+// kCmdListColour: the colour chooser, starting at the list colour. On OK its
 // colour becomes the list colour; either way the brush is made anew and the
 // colour written to the settings. Open windows take the brush from their
 // next repaint.

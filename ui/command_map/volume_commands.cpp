@@ -14,6 +14,7 @@
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
 #include "platform/shell/message_box.h"
+#include "resources/program/command_ids.h"
 #include "ui/lists/volume_list.h"
 
 namespace voldex {
@@ -22,8 +23,11 @@ namespace {
 
 namespace gui = platform::gui;
 
-constexpr int kSortCommands[] = {kCmdSortById, kCmdSortByFreeAscending, kCmdSortByGroup,
-                                 kCmdSortByFreeDescending};
+namespace res = resources;
+
+// The sort menu's commands in order number order.
+constexpr int kSortCommands[] = {res::kCmdSortById, res::kCmdSortByFreeAscending,
+                                 res::kCmdSortByGroup, res::kCmdSortByFreeDescending};
 
 // An erased volume's listing goes with it; a file that cannot be opened is
 // left alone, and the erase goes ahead all the same.

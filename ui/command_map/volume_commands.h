@@ -7,12 +7,7 @@
 // The volume commands the main window carries out itself.
 namespace voldex {
 
-// The menu commands of the four volume orders, in order number order.
-inline constexpr int kCmdSortById = 915;
-inline constexpr int kCmdSortByFreeAscending = 916;
-inline constexpr int kCmdSortByGroup = 917;
-inline constexpr int kCmdSortByFreeDescending = 918;
-// The command of an order, and the order of a command (0 for none).
+// The sort menu's command of an order, and the order of a command (0 for none).
 int SortCommandOf(VolumeOrder order);
 int VolumeOrderOfCommand(int command);
 

@@ -1,22 +1,28 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/gui/gui_types.h"
 
 namespace voldex {
 
+// The main menu's items that need an open catalog: grayed in the menu
+// resource until the first catalog is opened.
+std::span<const int> CatalogCommands();
+
 // Enables the items of the main window's menu that need an open catalog.
 // Once enabled they stay so for the rest of the run.
 void EnableCatalogCommands(platform::gui::Hwnd mainWindow);
 
 // Offers the named file classes in the window's view menu (its third
-// submenu) after its first item: "&1 Archives" with ID 831 and so on.
+// submenu) after its first item, "All entries": "&1 Archives" with ID
+// kCmdViewAllClasses + 1 and so on.
 void AddClassEntries(platform::gui::Hwnd window);
 
 // Shows the recent catalogs at the end of the window's catalog menu (its
-// first submenu) as items 951 to 955, "&1 path" and so on, in place of
-// those shown before.
+// first submenu) from kCmdFirstRecentCatalog on, "&1 path" and so on, in
+// place of those shown before.
 void ShowRecentCatalogs(platform::gui::Hwnd window);
 
 // Puts an opened catalog first in the recent list, in lower case; a catalog

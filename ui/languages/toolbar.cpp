@@ -5,6 +5,7 @@
 
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
+#include "resources/program/command_ids.h"
 #include "ui/app/app_state.h"
 
 namespace voldex {
@@ -13,11 +14,17 @@ namespace gui = platform::gui;
 
 namespace {
 
-// The main window's buttons 310 to 320, its exit button and its logo.
-constexpr std::array kMainToolbar = {310, 311, 312, 313, 314, 315, 316,
-                                     317, 318, 319, 320, 302, 350};
-constexpr std::array kFileListToolbar = {330, 331, 332, 333, 334, 302, 310, 303};
-constexpr std::array kArchiveListToolbar = {302, 331, 332};
+namespace res = resources;
+
+// The main window's buttons, its exit button and its logo.
+constexpr std::array kMainToolbar = {
+    res::kIdcInformation, res::kIdcFiles,       res::kIdcDirectories, res::kIdcRename,
+    res::kIdcErase,       res::kIdcAddVolume,   res::kIdcSearch,      res::kIdcSelectGroup,
+    res::kIdcFileManager, res::kIdcTaskManager, res::kIdcExit,        res::kIdcLogo};
+constexpr std::array kFileListToolbar = {
+    res::kIdcAssociate,        res::kIdcRestore, res::kIdcShowContents, res::kIdcTagFile,
+    res::kIdcAlternateDisplay, res::kIdcExit,    res::kIdcInformation,  res::kIdcHelp};
+constexpr std::array kArchiveListToolbar = {res::kIdcExit, res::kIdcRestore, res::kIdcShowContents};
 
 std::span<const int> ToolbarControls(ToolbarWindow kind) {
   switch (kind) {

@@ -6,6 +6,7 @@
 #include "platform/gui/system_colours.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
+#include "resources/program/command_ids.h"
 
 namespace voldex {
 
@@ -15,10 +16,8 @@ namespace {
 using platform::gui::Colour;
 using platform::gui::Rgb;
 
-constexpr int kVolumeListId = 501;
-constexpr int kFileListId = 502;
-constexpr int kDirectoryListId = 503;
-constexpr int kArchiveListId = 504;
+namespace res = resources;
+
 // Lists of dialogs have IDs below the catalog lists'.
 constexpr int kFirstCatalogListId = 500;
 constexpr Colour kBlack = Rgb(0, 0, 0);
@@ -28,13 +27,13 @@ constexpr Colour kNavy = Rgb(0, 0, 128);
 std::optional<ControlColours> ListBoxColour(int controlId, const ListDisplays& displays,
                                             const DisplayResources& resources) {
   switch (controlId) {
-    case kVolumeListId:
+    case res::kIdcVolumeList:
       return ControlColours{.brush = displays.Of(kVolumeListNumber).backgroundBrush};
-    case kFileListId:
+    case res::kIdcFileList:
       return ControlColours{.brush = displays.Of(kFileListNumber).backgroundBrush};
-    case kDirectoryListId:
+    case res::kIdcDirectoryList:
       return ControlColours{.brush = displays.Of(kDirectoryListNumber).backgroundBrush};
-    case kArchiveListId:
+    case res::kIdcArchiveList:
       return ControlColours{.brush = displays.Of(kArchiveListNumber).backgroundBrush};
     default:
       break;

@@ -23,7 +23,7 @@ struct DisplayResources {
   std::unique_ptr<platform::gui::Bitmap> archiveBadge;    // "VOLARC", 25 x 16
   std::unique_ptr<platform::gui::Bitmap> directoryBadge;  // "VOLDIR", 25 x 16
   std::unique_ptr<platform::gui::Bitmap> logo;            // "VOLDEXLOGO"
-  // The colour of the other lists (ListColor); command 961 replaces it.
+  // The colour of the other lists (ListColor); kCmdListColour replaces it.
   platform::gui::Brush listColourBrush;
   platform::gui::Brush editBrush;
   platform::gui::Brush staticBrush;

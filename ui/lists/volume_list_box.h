@@ -10,9 +10,6 @@
 
 namespace voldex {
 
-// The control ID of the main window's volume list.
-inline constexpr int kVolumeListId = 501;
-
 // Loads a menu by its name in the current language ("POPVOL" becomes
 // "POPVOLEN" in English, say); the loaded menu belongs to the caller.
 using LanguageMenuLoader = std::function<platform::gui::Hmenu(std::string_view name)>;

@@ -15,6 +15,7 @@
 #include "platform/gui/window_messages.h"
 #include "platform/shell/message_box.h"
 #include "resources/dialogs/main_window_dialog.h"
+#include "resources/program/command_ids.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
 #include "settings/recent_catalogs.h"
@@ -50,14 +51,6 @@ using gui::WParam;
 constexpr char kCaption[] = "Voldex Disk Catalog";
 constexpr char kStartPrompt[] = " Open a catalog : select CATALOG menu";
 constexpr char kVersionText[] = " Voldex/PRO 3.4.0";
-constexpr int kExitCommand = 902;
-constexpr int kResetTagsCommand = 914;
-constexpr int kHelpContentsCommand = 931;
-constexpr int kAboutCommand = 932;
-constexpr int kHelpSearchCommand = 933;
-constexpr int kEraseCommand = 944;
-constexpr int kFirstRecentCatalogCommand = 951;
-constexpr int kListColourCommand = 961;
 
 constexpr gui::Rect kInitialVolumeList{10, 75, 210, 375};
 
@@ -110,36 +103,34 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
 // The commands whose windows and dialogs exist; the others join the map
 // with them.
 void MainWindow::MapCommands() {
-  OnCommand(res::kMainExitButton, &MainWindow::Exit);
-  OnCommand(kExitCommand, &MainWindow::Exit);
+  OnCommand(res::kIdcExit, &MainWindow::Exit);
+  OnCommand(res::kCmdExit, &MainWindow::Exit);
   // The window is made from a dialog template but is no dialog box: the
   // Escape key is no way out past the exit questions.
   OnCommand(platform::kIdCancel, [] {});
-  OnCommand(kCmdOpenCatalog, [this] { OpenCatalogCommand(App(), *this); });
-  OnCommand(kCmdSaveCatalog, [this] { SaveCatalogCommand(App(), handle()); });
-  OnCommand(kCmdSaveCatalogAs, [this] { SaveCatalogAsCommand(App(), handle()); });
-  OnCommand(kCmdSaveGroupAs, [this] { SaveGroupAsCommand(App(), handle()); });
+  OnCommand(res::kCmdOpenCatalog, [this] { OpenCatalogCommand(App(), *this); });
+  OnCommand(res::kCmdSaveCatalog, [this] { SaveCatalogCommand(App(), handle()); });
+  OnCommand(res::kCmdSaveCatalogAs, [this] { SaveCatalogAsCommand(App(), handle()); });
+  OnCommand(res::kCmdSaveGroupAs, [this] { SaveGroupAsCommand(App(), handle()); });
   for (int entry = 1; entry <= kRecentCatalogCount; ++entry) {
-    OnCommand(kFirstRecentCatalogCommand + entry - 1, [this, entry] { OpenRecentCatalog(entry); });
+    OnCommand(res::kCmdFirstRecentCatalog + entry - 1, [this, entry] { OpenRecentCatalog(entry); });
   }
   for (const VolumeOrder order : {VolumeOrder::kById, VolumeOrder::kByFreeAscending,
                                   VolumeOrder::kByGroup, VolumeOrder::kByFreeDescending}) {
     OnCommand(SortCommandOf(order),
               [this, order] { SortVolumeList(App(), handle(), volumeList(), order); });
   }
-  for (const int erase : {static_cast<int>(res::kMainEraseButton), kEraseCommand}) {
+  for (const int erase : {res::kIdcErase, res::kCmdEraseVolume}) {
     OnCommand(erase, [this] { EraseSelectedVolume(App(), handle(), volumeList()); });
   }
-  OnCommand(kResetTagsCommand, [] { ResetFileTags(App()); });
-  OnCommand(kListColourCommand,
+  OnCommand(res::kCmdResetTags, [] { ResetFileTags(App()); });
+  OnCommand(res::kCmdListColour,
             [this] { ChooseListColour(App(), handle(), resources_.listColourBrush); });
-  OnCommand(kHelpContentsCommand, [this] { ShowHelpContents(handle()); });
-  OnCommand(kHelpSearchCommand, [this] { SearchHelp(handle()); });
-  OnCommand(kAboutCommand, [this] { aboutWindows_.Open(handle()); });
-  OnCommand(res::kMainFileManagerButton,
-            [this] { RunCommandLine(handle(), App().settings.fileMan); });
-  OnCommand(res::kMainTaskManagerButton,
-            [this] { RunCommandLine(handle(), App().settings.taskMan); });
+  OnCommand(res::kCmdHelpContents, [this] { ShowHelpContents(handle()); });
+  OnCommand(res::kCmdHelpSearch, [this] { SearchHelp(handle()); });
+  OnCommand(res::kCmdAbout, [this] { aboutWindows_.Open(handle()); });
+  OnCommand(res::kIdcFileManager, [this] { RunCommandLine(handle(), App().settings.fileMan); });
+  OnCommand(res::kIdcTaskManager, [this] { RunCommandLine(handle(), App().settings.taskMan); });
 }
 
 MainWindow::~MainWindow() {
@@ -158,7 +149,7 @@ LResult MainWindow::SetUp(WParam, LParam) {
   app.archiveListWindow = 0;
   app.settings = LoadSettings(handle());
   gui::SetMenu(handle(), LoadLanguageMenu("MAIN"));
-  gui::SetAcceleratorKey(handle(), gui::kVkF1, kHelpContentsCommand);
+  gui::SetAcceleratorKey(handle(), gui::kVkF1, res::kCmdHelpContents);
 
   app.today = TodayDosDate();
   app.startupDirectory = platform::dos::CurrentDosDirectory();
@@ -176,12 +167,12 @@ LResult MainWindow::SetUp(WParam, LParam) {
     Destroy();
     return 0;
   }
-  for (const int field : {res::kMainLeftStatus, res::kMainRightStatus}) {
+  for (const int field : {res::kIdcLeftStatus, res::kIdcRightStatus}) {
     const gui::MessagePointer font(&resources_.statusFont);
     gui::SendDlgItemMessage(handle(), field, gui::kWmSetFont, font.param(), 0);
   }
-  gui::SetDlgItemText(handle(), res::kMainLeftStatus, kStartPrompt);
-  gui::SetDlgItemText(handle(), res::kMainRightStatus, kVersionText);
+  gui::SetDlgItemText(handle(), res::kIdcLeftStatus, kStartPrompt);
+  gui::SetDlgItemText(handle(), res::kIdcRightStatus, kVersionText);
   if (app.settings.hideToolbar) ShowToolbar(handle(), ToolbarWindow::kMain, false);
   LayOut();
   OpenCommandLineCatalog();
@@ -221,7 +212,7 @@ void MainWindow::CreateVolumeList(bool recreate) {
   volumeListBox_ =
       std::make_unique<VolumeListBox>(displays_.Of(kVolumeListNumber), resources_,
                                       [](std::string_view name) { return LoadLanguageMenu(name); });
-  volumeListBox_->Create(handle(), res::kMainVolumeList, kInitialVolumeList);
+  volumeListBox_->Create(handle(), res::kIdcVolumeList, kInitialVolumeList);
   if (recreate) {
     LayOut();
     RefillVolumeList(App().catalog, volumeList());
@@ -235,10 +226,10 @@ void MainWindow::LayOut() {
   gui::MoveWindow(volumeList(), list.left, list.top, list.Width(), list.Height(), true);
   const MainWindowLayout layout = LayOutMainWindow(client.Width(), client.Height(), hideToolbar,
                                                    gui::GetClientRect(volumeList()).Height());
-  Place(handle(), res::kMainLeftFrame, layout.leftFrame);
-  Place(handle(), res::kMainRightFrame, layout.rightFrame);
-  Place(handle(), res::kMainLeftStatus, layout.leftStatus);
-  Place(handle(), res::kMainRightStatus, layout.rightStatus);
+  Place(handle(), res::kIdcLeftStatusFrame, layout.leftFrame);
+  Place(handle(), res::kIdcRightStatusFrame, layout.rightFrame);
+  Place(handle(), res::kIdcLeftStatus, layout.leftStatus);
+  Place(handle(), res::kIdcRightStatus, layout.rightStatus);
 }
 
 LResult MainWindow::Resized(WParam sizeKind, LParam) {
@@ -251,7 +242,7 @@ LResult MainWindow::Resized(WParam sizeKind, LParam) {
 
 LResult MainWindow::MeasureItem(WParam, LParam request) {
   auto* measure = gui::ParamAs<gui::MeasureItemRequest>(request);
-  if (measure == nullptr || measure->controlId != res::kMainVolumeList) return 0;
+  if (measure == nullptr || measure->controlId != res::kIdcVolumeList) return 0;
   measure->itemHeight = displays_.Of(kVolumeListNumber).itemHeight;
   return 1;
 }
@@ -259,13 +250,13 @@ LResult MainWindow::MeasureItem(WParam, LParam request) {
 LResult MainWindow::DrawItem(WParam, LParam request) {
   const auto* draw = gui::ParamAs<gui::DrawItemRequest>(request);
   if (draw == nullptr || draw->dc == nullptr) return 0;
-  if (draw->controlId == res::kMainLogo) {
+  if (draw->controlId == res::kIdcLogo) {
     draw->dc->FillRect(draw->itemRect, gui::Brush{.colour = gui::system_colour::kButtonFace});
     if (resources_.logo)
       draw->dc->DrawBitmap(*resources_.logo, {draw->itemRect.left, draw->itemRect.top});
     return 1;
   }
-  if (draw->controlId == res::kMainVolumeList && volumeListBox_) {
+  if (draw->controlId == res::kIdcVolumeList && volumeListBox_) {
     volumeListBox_->DrawItem(*draw);
     return 1;
   }
@@ -273,7 +264,7 @@ LResult MainWindow::DrawItem(WParam, LParam request) {
 }
 
 void MainWindow::SetStatusText(std::string_view text) {
-  gui::SetDlgItemText(handle(), res::kMainLeftStatus, text);
+  gui::SetDlgItemText(handle(), res::kIdcLeftStatus, text);
 }
 
 LResult MainWindow::ButtonHover(WParam buttonId, LParam) {

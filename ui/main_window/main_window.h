@@ -36,7 +36,7 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   const DisplayResources& displayResources() const { return resources_; }
   const AboutWindows& aboutWindows() const { return aboutWindows_; }
 
-  // The exit of button 302, command 902 and the close box: asks, saves,
+  // The exit of its button, its command and the close box: asks, saves,
   // stores the placements and recent catalogs and closes the window.
   void Exit();
 

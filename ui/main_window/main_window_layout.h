@@ -8,10 +8,10 @@ namespace voldex {
 // area. The toolbar stays where it is.
 struct MainWindowLayout {
   platform::gui::Rect volumeList;
-  platform::gui::Rect leftFrame;    // 205
-  platform::gui::Rect rightFrame;   // 202
-  platform::gui::Rect leftStatus;   // 203
-  platform::gui::Rect rightStatus;  // 204
+  platform::gui::Rect leftFrame;    // kIdcLeftStatusFrame
+  platform::gui::Rect rightFrame;   // kIdcRightStatusFrame
+  platform::gui::Rect leftStatus;   // kIdcLeftStatus
+  platform::gui::Rect rightStatus;  // kIdcRightStatus
 };
 
 // The volume list's top: below the toolbar, or near the top without one.

@@ -3,25 +3,28 @@
 #include <array>
 #include <utility>
 
+#include "resources/program/command_ids.h"
+
 namespace voldex {
 
 namespace {
 
+namespace res = resources;
+
+// The toolbar buttons that stand for a menu command.
 constexpr std::array<std::pair<int, int>, 9> kButtonCommands = {{
-    {302, 902},
-    {310, 940},
-    {311, 941},
-    {312, 942},
-    {313, 943},
-    {314, 944},
-    {315, 945},
-    {316, 950},
-    {317, 913},
+    {res::kIdcExit, res::kCmdExit},
+    {res::kIdcInformation, res::kCmdVolumeInformation},
+    {res::kIdcFiles, res::kCmdVolumeFiles},
+    {res::kIdcDirectories, res::kCmdVolumeDirectories},
+    {res::kIdcRename, res::kCmdRenameVolume},
+    {res::kIdcErase, res::kCmdEraseVolume},
+    {res::kIdcAddVolume, res::kCmdAddVolume},
+    {res::kIdcSearch, res::kCmdSearchFiles},
+    {res::kIdcSelectGroup, res::kCmdSelectGroup},
 }};
 
 constexpr unsigned kMenuCommandLimit = 1000;
-constexpr unsigned kFirstRecentCatalog = 951;
-constexpr unsigned kLastRecentCatalog = 955;
 
 }  // namespace
 
@@ -33,7 +36,9 @@ int HintCommandOfButton(int buttonId) {
 }
 
 int HintCommandOfMenuItem(unsigned itemId) {
-  if (itemId >= kFirstRecentCatalog && itemId <= kLastRecentCatalog) return kFirstRecentCatalog;
+  if (itemId >= res::kCmdFirstRecentCatalog && itemId <= res::kCmdLastRecentCatalog) {
+    return res::kCmdFirstRecentCatalog;
+  }
   return itemId < kMenuCommandLimit ? static_cast<int>(itemId) : 0;
 }
 

@@ -1,0 +1,150 @@
+#pragma once
+
+// The program's command and control IDs, named once. They are part of the
+// program's interface: the menus, the toolbars, the dialog templates, the
+// hint strings (language base + ID) and the windows' command maps all use
+// these names, never the numbers.
+namespace voldex::resources {
+
+// Buttons every dialog and window shares.
+inline constexpr int kIdcOk = 300;      // the directory window's "apply filter"
+inline constexpr int kIdcCancel = 301;  // the directory window's "clear filter"
+inline constexpr int kIdcExit = 302;    // exit or close
+inline constexpr int kIdcHelp = 303;
+
+// Toolbar buttons of the main window; the file list and directory windows
+// reuse the first two for their own information and files buttons.
+inline constexpr int kIdcInformation = 310;
+inline constexpr int kIdcFiles = 311;
+inline constexpr int kIdcDirectories = 312;
+inline constexpr int kIdcRename = 313;
+inline constexpr int kIdcErase = 314;
+inline constexpr int kIdcAddVolume = 315;
+inline constexpr int kIdcSearch = 316;
+inline constexpr int kIdcSelectGroup = 317;
+inline constexpr int kIdcFileManager = 318;
+inline constexpr int kIdcTaskManager = 320;
+inline constexpr int kIdcLogo = 350;  // owner-drawn, pressing it does nothing
+
+// Toolbar buttons of the file list and archive list windows.
+inline constexpr int kIdcAssociate = 330;
+inline constexpr int kIdcRestore = 331;
+inline constexpr int kIdcShowContents = 332;
+inline constexpr int kIdcTagFile = 333;
+inline constexpr int kIdcAlternateDisplay = 334;
+
+// The main window's status line: two fields, each in a black frame.
+inline constexpr int kIdcRightStatusFrame = 202;
+inline constexpr int kIdcLeftStatus = 203;
+inline constexpr int kIdcRightStatus = 204;
+inline constexpr int kIdcLeftStatusFrame = 205;
+
+// The catalog lists, each in its own window.
+inline constexpr int kIdcVolumeList = 501;
+inline constexpr int kIdcFileList = 502;
+inline constexpr int kIdcDirectoryList = 503;
+inline constexpr int kIdcArchiveList = 504;
+
+// The About window's button, which shows the logo and closes the window.
+inline constexpr int kIdcAboutClose = 101;
+
+// Menu "MAIN" and the volume list's popup "POPVOL": the catalog menu.
+inline constexpr int kCmdStatistics = 901;
+inline constexpr int kCmdExit = 902;
+inline constexpr int kCmdOpenCatalog = 903;
+inline constexpr int kCmdSaveCatalog = 904;
+inline constexpr int kCmdSaveCatalogAs = 905;
+inline constexpr int kCmdSaveGroupAs = 906;
+// The recent catalogs appended to the catalog menu, entry n being
+// kCmdFirstRecentCatalog + n - 1.
+inline constexpr int kCmdFirstRecentCatalog = 951;
+inline constexpr int kCmdLastRecentCatalog = 955;
+
+// The volume menu.
+inline constexpr int kCmdVolumeInformation = 940;
+inline constexpr int kCmdVolumeFiles = 941;
+inline constexpr int kCmdVolumeDirectories = 942;
+inline constexpr int kCmdRenameVolume = 943;
+inline constexpr int kCmdEraseVolume = 944;
+inline constexpr int kCmdAddVolume = 945;
+inline constexpr int kCmdChangeIcon = 947;
+inline constexpr int kCmdSelectGroup = 913;
+
+// The sort menu: the four volume orders.
+inline constexpr int kCmdSortById = 915;
+inline constexpr int kCmdSortByFreeAscending = 916;
+inline constexpr int kCmdSortByGroup = 917;
+inline constexpr int kCmdSortByFreeDescending = 918;
+
+// The files menu.
+inline constexpr int kCmdSearchFiles = 950;
+inline constexpr int kCmdTaggedFiles = 912;
+inline constexpr int kCmdResetTags = 914;
+
+// The utilities menu, with its report submenu.
+inline constexpr int kCmdCompare = 921;
+inline constexpr int kCmdImport = 922;
+inline constexpr int kCmdExport = 927;
+inline constexpr int kCmdPrinterSetup = 907;
+inline constexpr int kCmdReportOptions = 929;
+inline constexpr int kCmdVolumeSummary = 923;
+inline constexpr int kCmdVolumeContents = 924;
+inline constexpr int kCmdAllFilesSorted = 925;
+inline constexpr int kCmdDuplicateFiles = 926;
+inline constexpr int kCmdArchiveContents = 930;
+inline constexpr int kCmdPrintLabels = 928;
+
+// The options menu.
+inline constexpr int kCmdConfigure = 911;
+inline constexpr int kCmdCustomizeVolumeList = 946;
+inline constexpr int kCmdCustomizeDirectoryList = 960;
+inline constexpr int kCmdCustomizeFileList = 948;
+inline constexpr int kCmdCustomizeArchiveList = 949;
+inline constexpr int kCmdListColour = 961;
+
+// The help menu.
+inline constexpr int kCmdHelpContents = 931;
+inline constexpr int kCmdAbout = 932;
+inline constexpr int kCmdHelpSearch = 933;
+
+// Menu "FILE" of the file list window and its list's popup "POPFIL".
+inline constexpr int kCmdFileInformation = 801;
+inline constexpr int kCmdAssociate = 802;
+inline constexpr int kCmdRestore = 803;
+inline constexpr int kCmdShowContents = 804;
+inline constexpr int kCmdAlternateDisplay = 805;
+inline constexpr int kCmdCopyToClipboard = 806;
+inline constexpr int kCmdRunEditor = 807;
+inline constexpr int kCmdPasteFromClipboard = 808;
+inline constexpr int kCmdPrintFiles = 809;
+inline constexpr int kCmdCloseFileList = 810;
+inline constexpr int kCmdSortFilesByName = 811;
+inline constexpr int kCmdSortFilesByExtension = 812;
+inline constexpr int kCmdSortFilesByVolume = 813;
+inline constexpr int kCmdSortFilesByDateAscending = 814;
+inline constexpr int kCmdSortFilesBySizeAscending = 815;
+inline constexpr int kCmdSortFilesByDirectory = 816;
+inline constexpr int kCmdSortFilesByDateDescending = 817;
+inline constexpr int kCmdSortFilesBySizeDescending = 818;
+inline constexpr int kCmdTagFile = 819;
+
+// Menu "ARCFILE" of the archive list window and its list's popup "POPARC".
+// The window has its own commands under numbers the file list uses too.
+inline constexpr int kCmdRestoreMember = 801;
+inline constexpr int kCmdShowMemberArchive = 802;
+inline constexpr int kCmdCloseArchiveList = 803;
+inline constexpr int kCmdPrintMembers = 804;
+inline constexpr int kCmdSortMembersByName = 810;
+inline constexpr int kCmdSortMembersByExtension = 811;
+inline constexpr int kCmdSortMembersByArchive = 812;
+inline constexpr int kCmdSortMembersByVolume = 813;
+inline constexpr int kCmdSortMembersByDateAscending = 814;
+inline constexpr int kCmdSortMembersBySizeAscending = 815;
+inline constexpr int kCmdSortMembersByDateDescending = 816;
+inline constexpr int kCmdSortMembersBySizeDescending = 817;
+
+// The view menu of both list windows: all entries, then file class n
+// (1 to 9) as kCmdViewAllClasses + n.
+inline constexpr int kCmdViewAllClasses = 830;
+
+}  // namespace voldex::resources
