@@ -178,7 +178,7 @@ std::string ArchivePath(char drive, const FileRecord& file) {
   return path + DisplayName(file.Name());
 }
 
-bool UserStopsScan(platform::gui::Hwnd owner) {
+bool UserStopsScan(platform::Hwnd owner) {
   return platform::MessageBox(owner, kCancelQuestion, kCancelCaption,
                               platform::kMbYesNo | platform::kMbIconInformation) ==
          platform::kIdYes;
@@ -186,7 +186,7 @@ bool UserStopsScan(platform::gui::Hwnd owner) {
 
 void ListArchives(const Volume& volume, const ArchiveScanRequest& request,
                   std::string_view listingPath, bool listEveryArchive, int countToScan,
-                  CataloguingEvents& events, platform::gui::Hwnd owner) {
+                  CataloguingEvents& events, platform::Hwnd owner) {
   const std::string count = std::to_string(countToScan);
   const std::string listing(listingPath);
   int listed = 0;
@@ -208,7 +208,7 @@ std::string MakeListingName() {
 }
 
 void ScanArchives(Volume& volume, const ArchiveScanRequest& request, CataloguingEvents& events,
-                  platform::gui::Hwnd owner) {
+                  platform::Hwnd owner) {
   const std::string name = UnusedListingName(request.archiveDirectory, volume.ListingName());
   const std::string path = ArchiveContentsPath(request.archiveDirectory, name);
   DosFile file;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "catalog/model/volume.h"
-#include "platform/gui/gui_types.h"
+#include "platform/base/window_handle.h"
 #include "scan/cataloguing.h"
 
 namespace voldex {
@@ -31,7 +31,7 @@ struct ArchiveScanRequest {
 // request is put to the user after each file looked at. When the file
 // cannot be made, message 1202 is shown and the volume keeps its old name.
 void ScanArchives(Volume& volume, const ArchiveScanRequest& request, CataloguingEvents& events,
-                  platform::gui::Hwnd owner);
+                  platform::Hwnd owner);
 
 // A recatalogue with archive scanning that found no archive: the old
 // archive contents file lists archives that are gone, so it is deleted and

@@ -49,7 +49,7 @@ void ReadDescriptionsAndCountArchives(const ScanVolume& scan, const CatalogueOpt
 
 CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
                                     const CatalogueOptions& options, CataloguingEvents& events,
-                                    CatalogViews& views, platform::gui::Hwnd owner) {
+                                    CatalogViews& views, platform::Hwnd owner) {
   CatalogueResult result;
   std::string typed = options.volumeIdText.substr(0, kMaxTypedIdLength);
   TrimTrailingSpaces(typed);
@@ -124,7 +124,7 @@ CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
 
 CatalogueResult CatalogueDrive(Catalog& catalog, char drive, CatalogueOptions options,
                                CataloguingEvents& events, CatalogViews& views,
-                               platform::gui::Hwnd owner) {
+                               platform::Hwnd owner) {
   CatalogueResult result;
   ScanVolume scan;
   if (const std::uint16_t error = PrepareScanVolume(drive, scan, owner); error != 0) {

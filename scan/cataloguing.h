@@ -7,7 +7,7 @@
 
 #include "catalog/model/catalog.h"
 #include "catalog/volumes/catalog_views.h"
-#include "platform/gui/gui_types.h"
+#include "platform/base/window_handle.h"
 #include "scan/recatalog_differences.h"
 #include "scan/scan_volume.h"
 #include "settings/program_settings.h"
@@ -77,13 +77,13 @@ struct CatalogueResult {
 // gone into the catalog; otherwise it is left as it was. Tag marks are cleared at the end.
 CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
                                     const CatalogueOptions& options, CataloguingEvents& events,
-                                    CatalogViews& views, platform::gui::Hwnd owner);
+                                    CatalogViews& views, platform::Hwnd owner);
 
 // A whole run without dialogs: probe and scan the drive, then put the
 // volume into the catalog as above. An empty volume ID text takes the disk
 // label.
 CatalogueResult CatalogueDrive(Catalog& catalog, char drive, CatalogueOptions options,
                                CataloguingEvents& events, CatalogViews& views,
-                               platform::gui::Hwnd owner);
+                               platform::Hwnd owner);
 
 }  // namespace voldex

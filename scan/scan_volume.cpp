@@ -33,7 +33,7 @@ std::string RootOf(char drive) {
 
 // Makes the drive's root current, asking for a disk while it cannot be
 // reached. Answers the error of the last attempt when the user gives up.
-DosError WaitForDisk(char drive, platform::gui::Hwnd owner) {
+DosError WaitForDisk(char drive, platform::Hwnd owner) {
   for (;;) {
     const DosError error = platform::dos::SetCurrentDosDirectory(RootOf(drive));
     if (error == platform::dos::kNoError) return error;
@@ -81,7 +81,7 @@ std::string ReadDiskLabel(char drive) {
   return label;
 }
 
-std::uint16_t PrepareScanVolume(char drive, ScanVolume& scan, platform::gui::Hwnd owner) {
+std::uint16_t PrepareScanVolume(char drive, ScanVolume& scan, platform::Hwnd owner) {
   drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
   scan.drive = drive;
   scan.diskLabel.clear();

@@ -20,7 +20,7 @@ std::string LabelName(std::string_view volumeId) {
   return name;
 }
 
-std::uint16_t WriteVolumeLabel(platform::gui::Hwnd owner, char drive, std::string_view volumeId) {
+std::uint16_t WriteVolumeLabel(platform::Hwnd owner, char drive, std::string_view volumeId) {
   // A disk without a label refuses the delete; only the new label counts.
   platform::dos::DeleteVolumeLabel(drive);
   const platform::dos::DosError error =

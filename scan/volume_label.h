@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gui/gui_types.h"
+#include "platform/base/window_handle.h"
 
 namespace voldex {
 
@@ -14,6 +14,6 @@ std::string LabelName(std::string_view volumeId);
 
 // Writes the volume ID as the disk's label. Shows message 1222 and answers
 // the DOS error when the disk cannot take it.
-std::uint16_t WriteVolumeLabel(platform::gui::Hwnd owner, char drive, std::string_view volumeId);
+std::uint16_t WriteVolumeLabel(platform::Hwnd owner, char drive, std::string_view volumeId);
 
 }  // namespace voldex

@@ -61,7 +61,7 @@ int LanguageBaseOf(std::int32_t storedLanguage) {
   return (base < INT_MIN || base > INT_MAX) ? kLanguageBaseStep : static_cast<int>(base);
 }
 
-ProgramSettings LoadSettings(platform::gui::Hwnd owner) {
+ProgramSettings LoadSettings(platform::Hwnd owner) {
   if (SettingsFileNeedsUpgrade()) UpgradeSettingsFile(owner);
   // Dozens of keys: the file is found and read once for all of them.
   const platform::profile::ProfileReadScope settingsFile(kSettingsFileName);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gui/gui_types.h"
+#include "platform/base/window_handle.h"
 #include "settings/file_classes.h"
 #include "settings/list_color.h"
 #include "settings/recent_catalogs.h"
@@ -59,7 +59,7 @@ struct ProgramSettings {
 // keys, which their dialogs read), Classes and Catalogs. A file in the
 // layout of an earlier release is converted first, with a message box owned
 // by owner.
-ProgramSettings LoadSettings(platform::gui::Hwnd owner);
+ProgramSettings LoadSettings(platform::Hwnd owner);
 
 // Writes what the settings dialog changes. False when a write failed.
 bool SaveSettings(const ProgramSettings& settings);

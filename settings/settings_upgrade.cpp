@@ -94,7 +94,7 @@ std::string_view UpgradeSectionOf(std::string_view line) {
   return {};
 }
 
-void UpgradeSettingsFile(platform::gui::Hwnd owner) {
+void UpgradeSettingsFile(platform::Hwnd owner) {
   platform::MessageBox(owner, kUpgradeText, kUpgradeCaption,
                        platform::kMbOk | platform::kMbIconInformation);
   const std::string oldPath = InWindowsDirectory(kOldSettingsFileName);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/gui/gui_types.h"
+#include "platform/base/window_handle.h"
 
 namespace voldex {
 
@@ -23,6 +23,6 @@ std::string_view UpgradeSectionOf(std::string_view line);
 // Tells the user, renames VOLDEX.INI to VOLDEX.OLD (replacing an older
 // copy) and writes the lines of VOLDEX.OLD that are still used into a new
 // VOLDEX.INI, each into its section. VOLDEX.OLD stays.
-void UpgradeSettingsFile(platform::gui::Hwnd owner);
+void UpgradeSettingsFile(platform::Hwnd owner);
 
 }  // namespace voldex

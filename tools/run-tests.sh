@@ -4,6 +4,7 @@
 # both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/check-layers.sh
 bash tools/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 bash tools/build.sh build Debug -DBUILD_TESTING=ON -DVOLDEX_BUILD_BENCHMARKS=ON

@@ -37,7 +37,7 @@ std::uint16_t WriteNewCatalogFile(std::string_view path) {
   return error;
 }
 
-bool CreateCatalogFile(std::string_view path, platform::gui::Hwnd owner) {
+bool CreateCatalogFile(std::string_view path, platform::Hwnd owner) {
   const DosError error = WriteNewCatalogFile(path);
   if (error != kNoError) {
     ShowMessage(owner, kMsgCannotOpenCatalog, platform::kMbIconStop, std::to_string(error));
@@ -62,7 +62,7 @@ void CloseCatalogFile(Catalog& catalog) {
   catalog.open = false;
 }
 
-void ReportIncompleteCatalog(const Catalog& catalog, platform::gui::Hwnd owner) {
+void ReportIncompleteCatalog(const Catalog& catalog, platform::Hwnd owner) {
   if (!catalog.incomplete) return;
   std::string named = catalog.fileName;
   if (!catalog.incompleteVolume.empty()) named += " (volume " + catalog.incompleteVolume + ")";

@@ -6,7 +6,7 @@
 
 #include "catalog/messages/message_numbers.h"
 #include "catalog/model/catalog.h"
-#include "platform/gui/gui_types.h"
+#include "platform/base/window_handle.h"
 
 namespace voldex {
 
@@ -21,7 +21,7 @@ inline constexpr std::uint16_t kTooManyVolumes = 103;
 std::uint16_t WriteNewCatalogFile(std::string_view path);
 // WriteNewCatalogFile, showing message 1036 with the DOS error and answering
 // false when that fails.
-bool CreateCatalogFile(std::string_view path, platform::gui::Hwnd owner = 0);
+bool CreateCatalogFile(std::string_view path, platform::Hwnd owner = 0);
 
 // Receives the meter value (0, then steps of 5) while a catalog loads; the
 // caller moves the meter and lets pending messages run.
@@ -37,7 +37,7 @@ std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter = {});
 
 // Tells the user, with message 1040, that the catalog just loaded is
 // incomplete; nothing when it is whole.
-void ReportIncompleteCatalog(const Catalog& catalog, platform::gui::Hwnd owner);
+void ReportIncompleteCatalog(const Catalog& catalog, platform::Hwnd owner);
 
 // Writes the catalog to the DOS path target, or, with an empty target, to
 // its own host file, whose previous version becomes the ".BCK" beside it
@@ -45,7 +45,7 @@ void ReportIncompleteCatalog(const Catalog& catalog, platform::gui::Hwnd owner);
 // under a temporary name and moved into place only once complete, so a
 // failure leaves it as it was. Shows failureMessage when the save fails.
 // Reopens the catalog's own file either way; answers the save's DOS error.
-std::uint16_t SaveCatalog(Catalog& catalog, platform::gui::Hwnd owner, std::string_view target,
+std::uint16_t SaveCatalog(Catalog& catalog, platform::Hwnd owner, std::string_view target,
                           int failureMessage = kMsgSaveFailed);
 
 // Opens catalog.hostPath (found from catalog.path when empty) for reading:

@@ -144,7 +144,7 @@ DosError SaveCopy(const Catalog& catalog, std::string_view target) {
 
 }  // namespace
 
-std::uint16_t SaveCatalog(Catalog& catalog, platform::gui::Hwnd owner, std::string_view target,
+std::uint16_t SaveCatalog(Catalog& catalog, platform::Hwnd owner, std::string_view target,
                           int failureMessage) {
   CloseCatalogFile(catalog);
   const DosError error = target.empty() ? SaveOwnFile(catalog) : SaveCopy(catalog, target);

@@ -32,8 +32,7 @@ std::string SubstituteArgument(std::string_view text, std::string_view argument)
 
 }  // namespace
 
-int ShowMessage(platform::gui::Hwnd owner, int textNumber, unsigned flags,
-                std::string_view argument) {
+int ShowMessage(platform::Hwnd owner, int textNumber, unsigned flags, std::string_view argument) {
   const std::string_view text = LoadCapped(textNumber, kMaxTextLength);
   if (text.empty()) {
     platform::MessageBeep();

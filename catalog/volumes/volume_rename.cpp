@@ -13,8 +13,7 @@
 namespace voldex {
 
 bool RenameVolume(Catalog& catalog, Volume& volume, std::string_view text,
-                  std::string_view archiveDirectory, CatalogViews& views,
-                  platform::gui::Hwnd owner) {
+                  std::string_view archiveDirectory, CatalogViews& views, platform::Hwnd owner) {
   std::string id;
   if (!ValidateVolumeId(text, id)) {
     platform::MessageBeep();

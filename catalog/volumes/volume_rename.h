@@ -4,7 +4,7 @@
 
 #include "catalog/model/catalog.h"
 #include "catalog/volumes/catalog_views.h"
-#include "platform/gui/gui_types.h"
+#include "platform/base/window_handle.h"
 
 namespace voldex {
 
@@ -14,7 +14,6 @@ namespace voldex {
 // its new place in the table and the list, its archive contents file (in
 // archiveDirectory) gets the new ID, and the catalog is marked modified.
 bool RenameVolume(Catalog& catalog, Volume& volume, std::string_view text,
-                  std::string_view archiveDirectory, CatalogViews& views,
-                  platform::gui::Hwnd owner = 0);
+                  std::string_view archiveDirectory, CatalogViews& views, platform::Hwnd owner = 0);
 
 }  // namespace voldex

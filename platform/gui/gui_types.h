@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/base/window_handle.h"
+
 namespace platform::gui {
 
-// Window handles are small numbers, as they were on the 16-bit platform, so a
-// message can carry one in a 16-bit word. 0 is no window.
-using Hwnd = std::uint16_t;
+// The handle is the layer's own word for a window, spelled here as well.
+using platform::Hwnd;
 
 // A message's two parameters: a 16-bit word and a 32-bit long.
 using WParam = std::uint16_t;

@@ -156,7 +156,7 @@ std::string WithLineBreaks(std::string_view text) {
   return out;
 }
 
-int ConsoleMessageBox::Show(gui::Hwnd /*owner*/, std::string_view text, std::string_view caption,
+int ConsoleMessageBox::Show(Hwnd /*owner*/, std::string_view text, std::string_view caption,
                             unsigned flags) {
   const std::string message =
       Cp1252ToUtf8(caption) + ": " + WithLineBreaks(Cp1252ToUtf8(text)) + "\n";
@@ -181,7 +181,7 @@ MessageBoxService& MessageBoxes() {
   return installedService != nullptr ? *installedService : consoleService;
 }
 
-int MessageBox(gui::Hwnd owner, std::string_view text, std::string_view caption, unsigned flags) {
+int MessageBox(Hwnd owner, std::string_view text, std::string_view caption, unsigned flags) {
   return MessageBoxes().Show(owner, text, caption, flags);
 }
 

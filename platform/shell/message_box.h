@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gui/gui_types.h"
+#include "platform/base/window_handle.h"
 
 namespace platform {
 
@@ -42,8 +42,7 @@ std::string WithLineBreaks(std::string_view text);
 class MessageBoxService {
  public:
   virtual ~MessageBoxService() = default;
-  virtual int Show(gui::Hwnd owner, std::string_view text, std::string_view caption,
-                   unsigned flags) = 0;
+  virtual int Show(Hwnd owner, std::string_view text, std::string_view caption, unsigned flags) = 0;
   virtual void Beep() = 0;
 };
 
@@ -57,8 +56,7 @@ class ConsoleMessageBox : public MessageBoxService {
   explicit ConsoleMessageBox(std::FILE* input = stdin, std::FILE* output = stderr)
       : input_(input), output_(output) {}
 
-  int Show(gui::Hwnd owner, std::string_view text, std::string_view caption,
-           unsigned flags) override;
+  int Show(Hwnd owner, std::string_view text, std::string_view caption, unsigned flags) override;
   void Beep() override;
 
  private:
@@ -71,7 +69,7 @@ class ConsoleMessageBox : public MessageBoxService {
 void SetMessageBoxService(MessageBoxService* service);
 MessageBoxService& MessageBoxes();
 
-int MessageBox(gui::Hwnd owner, std::string_view text, std::string_view caption, unsigned flags);
+int MessageBox(Hwnd owner, std::string_view text, std::string_view caption, unsigned flags);
 void MessageBeep();
 
 }  // namespace platform

@@ -30,7 +30,7 @@ using test::RawCatalog;
 using test::RawVolume;
 using test::VolumeIds;
 
-constexpr platform::gui::Hwnd kOwner = 0x5A5A;
+constexpr platform::Hwnd kOwner = 0x5A5A;
 // 1 January 1990.
 constexpr std::uint16_t kOldDosDate = (10 << 9) | (1 << 5) | 1;
 

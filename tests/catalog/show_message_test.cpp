@@ -10,7 +10,7 @@
 namespace voldex {
 namespace {
 
-constexpr platform::gui::Hwnd kOwner = 0x1234;
+constexpr platform::Hwnd kOwner = 0x1234;
 
 class ShowMessageTest : public ::testing::Test {
  protected:

@@ -19,7 +19,7 @@ namespace {
 using test::MakeVolume;
 using test::VolumeIds;
 
-constexpr platform::gui::Hwnd kOwner = 0x77;
+constexpr platform::Hwnd kOwner = 0x77;
 constexpr std::uint16_t kOldDosDate = (10 << 9) | (1 << 5) | 1;
 
 TEST(ValidateVolumeIdTest, CleansValidIdsAndRefusesTheRest) {

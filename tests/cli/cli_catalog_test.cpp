@@ -66,7 +66,7 @@ class ConsoleWithoutTerminal : public platform::MessageBoxService {
     std::fclose(output_);
   }
 
-  int Show(platform::gui::Hwnd owner, std::string_view text, std::string_view caption,
+  int Show(platform::Hwnd owner, std::string_view text, std::string_view caption,
            unsigned flags) override {
     if (++shown_ > kEnough) return platform::kIdCancel;
     return console_.Show(owner, text, caption, flags);

@@ -94,7 +94,7 @@ class DiskInsertingBox : public platform::MessageBoxService {
   }
   ~DiskInsertingBox() override { platform::SetMessageBoxService(nullptr); }
 
-  int Show(platform::gui::Hwnd, std::string_view text, std::string_view, unsigned) override {
+  int Show(platform::Hwnd, std::string_view text, std::string_view, unsigned) override {
     texts.emplace_back(text);
     std::filesystem::create_directories(root_);
     return platform::kIdRetry;

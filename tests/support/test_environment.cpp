@@ -35,8 +35,8 @@ ScriptedMessageBox::~ScriptedMessageBox() {
   platform::SetMessageBoxService(nullptr);
 }
 
-int ScriptedMessageBox::Show(platform::gui::Hwnd owner, std::string_view text,
-                             std::string_view caption, unsigned flags) {
+int ScriptedMessageBox::Show(platform::Hwnd owner, std::string_view text, std::string_view caption,
+                             unsigned flags) {
   shown_.push_back({owner, std::string(text), std::string(caption), flags});
   if (!answers_.empty()) {
     const int answer = answers_.front();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/window_handle.h"
 #include "platform/clock/clock.h"
 #include "platform/dos/drive_table.h"
-#include "platform/gui/gui_types.h"
 #include "platform/shell/message_box.h"
 #include "tests/support/temp_dir.h"
 
@@ -43,7 +43,7 @@ inline platform::dos::Drive DriveAt(char letter, std::filesystem::path root) {
 
 // One message box as it was shown.
 struct ShownMessage {
-  platform::gui::Hwnd owner = 0;
+  platform::Hwnd owner = 0;
   std::string text;
   std::string caption;
   unsigned flags = 0;
@@ -61,7 +61,7 @@ class ScriptedMessageBox : public platform::MessageBoxService {
   const std::vector<ShownMessage>& shown() const { return shown_; }
   int beeps() const { return beeps_; }
 
-  int Show(platform::gui::Hwnd owner, std::string_view text, std::string_view caption,
+  int Show(platform::Hwnd owner, std::string_view text, std::string_view caption,
            unsigned flags) override;
   void Beep() override { ++beeps_; }
 
