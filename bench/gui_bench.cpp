@@ -29,7 +29,7 @@
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
 #include "platform/shell/message_box.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "resources/program/program_pictures.h"
 #include "ui/app/app_state.h"
 #include "ui/app/integrity_check.h"

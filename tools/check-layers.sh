@@ -42,7 +42,7 @@ declare -A ALLOWED=(
   [ui/catalog_commands]="platform platform/gui catalog settings widgets ui/app"
   [ui/command_map]="platform platform/gui resources catalog settings ui/app ui/lists"
   [ui/languages]="platform/gui resources settings ui/app"
-  [ui/list_painting]="platform platform/gui catalog settings bitbutton"
+  [ui/list_painting]="platform platform/gui resources catalog settings bitbutton"
   [ui/lists]="platform platform/gui catalog ui/list_painting"
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
                     widgets ops ui/app ui/catalog_commands ui/command_map ui/languages

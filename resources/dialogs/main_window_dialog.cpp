@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/gui/window_messages.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 
 namespace voldex::resources {
 

@@ -2,7 +2,7 @@
 // popup of its list, in English, Dutch, German and French.
 
 #include "resources/menus/list_menu_texts.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 
 namespace voldex::resources::menus {
 

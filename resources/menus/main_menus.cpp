@@ -2,7 +2,7 @@
 // volume list, in English, Dutch, German and French.
 
 #include "resources/menus/menu_builder.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 
 namespace voldex::resources::menus {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/text/codepage.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 
 namespace voldex::resources {
 

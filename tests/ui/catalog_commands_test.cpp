@@ -12,7 +12,7 @@
 #include "platform/gui/window_messages.h"
 #include "platform/profile/private_profile.h"
 #include "platform/shell/message_box.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "tests/ui/app_fixture.h"
 #include "ui/catalog_commands/catalog_commands.h"
 #include "ui/catalog_commands/open_catalog.h"

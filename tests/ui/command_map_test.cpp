@@ -20,7 +20,7 @@
 #include "platform/gui/window_object.h"
 #include "platform/profile/private_profile.h"
 #include "platform/shell/message_box.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "tests/gui/image_screenshots.h"
 #include "tests/gui/popup_frame_checks.h"
 #include "tests/ui/app_fixture.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/gui/menu.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "tests/ui/languages_fixture.h"
 #include "ui/app/app_state.h"
 #include "ui/languages/language_menus.h"

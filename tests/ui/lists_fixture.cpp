@@ -7,7 +7,7 @@
 
 #include "catalog/volumes/volume_table.h"
 #include "platform/gui/qt/qt_windows.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "tests/support/catalog_builder.h"
 
 namespace voldex::test {

@@ -18,7 +18,7 @@
 #include "platform/gui/recording_device_context.h"
 #include "platform/gui/system_colours.h"
 #include "resources/menus/menu_resources.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/ui/lists_fixture.h"
 #include "tests/ui/painting_checks.h"

@@ -31,7 +31,7 @@
 #include "platform/gui/window_messages.h"
 #include "platform/profile/private_profile.h"
 #include "platform/shell/message_box.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "resources/strings/hint_strings.h"
 #include "settings/profile_values.h"
 #include "settings/recent_catalogs.h"

@@ -13,7 +13,7 @@
 #include "platform/gui/message_tap.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "tests/ui/app_fixture.h"
 #include "ui/catalog_commands/open_catalog.h"
 

@@ -7,7 +7,7 @@
 #include "platform/gui/modules.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 
 namespace voldex {
 

@@ -14,7 +14,7 @@
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
 #include "platform/shell/message_box.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "ui/lists/volume_list.h"
 
 namespace voldex {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/gui/menu.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "settings/recent_catalogs.h"
 #include "ui/app/app_state.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "ui/app/app_state.h"
 
 namespace voldex {

@@ -6,7 +6,7 @@
 #include "platform/gui/system_colours.h"
 #include "platform/gui/window.h"
 #include "platform/gui/window_messages.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 
 namespace voldex {
 

@@ -15,7 +15,7 @@
 #include "platform/gui/window_messages.h"
 #include "platform/shell/message_box.h"
 #include "resources/dialogs/main_window_dialog.h"
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
 #include "settings/recent_catalogs.h"

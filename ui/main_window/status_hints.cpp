@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "resources/program/command_ids.h"
+#include "resources/command_ids.h"
 
 namespace voldex {
 
