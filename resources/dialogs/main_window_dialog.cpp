@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/gui/window_messages.h"
+#include "platform/gui/windows/window_messages.h"
 
 namespace voldex::resources {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/menu.h"
-#include "platform/gui/recording_device_context.h"
-#include "platform/gui/system_colours.h"
+#include "platform/gui/drawing/recording_device_context.h"
+#include "platform/gui/drawing/system_colours.h"
+#include "platform/gui/menus/menu.h"
 #include "resources/menus/menu_resources.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/ui/lists_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/gui/application.h"
+#include "platform/gui/windows/application.h"
 
 namespace voldex {
 
