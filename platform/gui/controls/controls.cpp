@@ -4,7 +4,13 @@
 #include <charconv>
 #include <string>
 
+#include "platform/gui/controls/qt/button_control.h"
+#include "platform/gui/controls/qt/combo_box_control.h"
+#include "platform/gui/controls/qt/edit_control.h"
+#include "platform/gui/controls/qt/list_box_control.h"
+#include "platform/gui/controls/qt/scroll_bar_control.h"
 #include "platform/gui/controls/qt/standard_control.h"
+#include "platform/gui/controls/qt/static_control.h"
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_messages.h"
 

@@ -9,6 +9,7 @@
 #include <cctype>
 
 #include "platform/gui/controls/controls.h"
+#include "platform/gui/controls/qt/button_control.h"
 #include "platform/gui/controls/qt/standard_control.h"
 #include "platform/gui/drawing/fonts.h"
 #include "platform/gui/drawing/qt/qt_font.h"

@@ -1,6 +1,8 @@
 #include "platform/gui/services/common_dialogs.h"
 
-#include "platform/gui/services/qt/qt_common_dialogs.h"
+#include "platform/gui/services/qt/qt_colour_dialog.h"
+#include "platform/gui/services/qt/qt_file_dialog.h"
+#include "platform/gui/services/qt/qt_font_dialog.h"
 
 namespace platform::gui {
 

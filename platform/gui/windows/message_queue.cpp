@@ -1,3 +1,5 @@
+#include "platform/gui/windows/message_queue.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>

@@ -1,3 +1,5 @@
+#include "platform/gui/windows/paint_session.h"
+
 #include <QImage>
 #include <QPainter>
 

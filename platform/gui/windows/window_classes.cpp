@@ -1,3 +1,5 @@
+#include "platform/gui/windows/window_classes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>

@@ -1,3 +1,5 @@
+#include "platform/gui/windows/window_geometry.h"
+
 #include <QApplication>
 #include <QResizeEvent>
 #include <QWidget>

@@ -1,3 +1,5 @@
+#include "platform/gui/windows/window_input.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>

@@ -1,3 +1,5 @@
+#include "platform/gui/controls/qt/button_control.h"
+
 // The "BUTTON" class: push buttons, check boxes, radio buttons, group boxes
 // and owner-drawn buttons, by the low bits of the style.
 #include <QCheckBox>

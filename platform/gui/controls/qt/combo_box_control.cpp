@@ -1,3 +1,5 @@
+#include "platform/gui/controls/qt/combo_box_control.h"
+
 // The "COMBOBOX" class: a list of texts with a field above it, which the
 // user may type into (kCbsDropDown) or only choose by
 // (kCbsDropDownList).

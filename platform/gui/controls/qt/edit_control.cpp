@@ -1,3 +1,5 @@
+#include "platform/gui/controls/qt/edit_control.h"
+
 // The "EDIT" class: a one-line field (QLineEdit) or, with kEsMultiline, a
 // text of many lines (QPlainTextEdit). The length limit holds the user's
 // typing only: the program may set a longer text, as it could before.

@@ -1,3 +1,5 @@
+#include "platform/gui/controls/qt/list_box_control.h"
+
 // The "LISTBOX" class: a list of one selection, of texts or of items its
 // owner draws (kLbsOwnerDrawFixed, kLbsOwnerDrawVariable), each with a
 // value. The mouse is handled here rather than by Qt, so that a program

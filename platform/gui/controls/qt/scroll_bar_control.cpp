@@ -1,3 +1,5 @@
+#include "platform/gui/controls/qt/scroll_bar_control.h"
+
 // The "SCROLLBAR" class and the scroll functions for it: the bar asks its
 // parent to scroll and moves its thumb only when the parent says where.
 #include <QMouseEvent>

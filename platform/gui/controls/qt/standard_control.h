@@ -139,16 +139,4 @@ int SortedPosition(int count, const std::function<QString(int)>& textAt, const Q
 // in the order they were made.
 std::vector<Hwnd> GroupOf(Hwnd control);
 
-// Clicks a button of the "BUTTON" class as the mouse would; false for any
-// other window.
-bool ClickButton(Hwnd window);
-
-// Classes registered by each control's file.
-void RegisterButtonClass();
-void RegisterStaticClass();
-void RegisterEditClass();
-void RegisterListBoxClass();
-void RegisterComboBoxClass();
-void RegisterScrollBarClass();
-
 }  // namespace platform::gui::qt

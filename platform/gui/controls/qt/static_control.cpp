@@ -1,3 +1,5 @@
+#include "platform/gui/controls/qt/static_control.h"
+
 // The "STATIC" class: a text, left, centred or right, wrapped at word ends
 // unless the style says otherwise; or a black frame.
 #include <QLabel>

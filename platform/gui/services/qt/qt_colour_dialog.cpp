@@ -1,3 +1,5 @@
+#include "platform/gui/services/qt/qt_colour_dialog.h"
+
 // The colour chooser on Qt's colour dialog, whose custom colours are the
 // sixteen the caller keeps.
 #include <QColor>
@@ -6,7 +8,6 @@
 #include <algorithm>
 
 #include "platform/gui/drawing/qt/qt_bitmap.h"
-#include "platform/gui/services/qt/qt_common_dialogs.h"
 #include "platform/gui/windows/qt/owner_window.h"
 
 namespace platform::gui::qt {

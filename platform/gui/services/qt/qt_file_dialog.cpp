@@ -1,3 +1,5 @@
+#include "platform/gui/services/qt/qt_file_dialog.h"
+
 // The open and save dialogs on Qt's own file dialog, which tests can drive
 // and which looks the same on every desktop. Paths cross as DOS paths.
 #include <QDir>
@@ -9,7 +11,6 @@
 #include <system_error>
 
 #include "platform/dos/dos_path.h"
-#include "platform/gui/services/qt/qt_common_dialogs.h"
 #include "platform/gui/windows/qt/owner_window.h"
 #include "platform/gui/windows/qt/qt_text.h"
 

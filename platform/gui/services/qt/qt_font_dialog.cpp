@@ -1,3 +1,5 @@
+#include "platform/gui/services/qt/qt_font_dialog.h"
+
 // The font chooser: face, style, size, the effects strike-out and
 // underline, and a text colour from the sixteen colours of the system
 // palette, with a sample. Qt's own font dialog offers no colour, so the
@@ -20,7 +22,6 @@
 #include "platform/gui/drawing/fonts.h"
 #include "platform/gui/drawing/qt/qt_bitmap.h"
 #include "platform/gui/drawing/qt/qt_font.h"
-#include "platform/gui/services/qt/qt_common_dialogs.h"
 #include "platform/gui/windows/qt/owner_window.h"
 #include "platform/gui/windows/qt/qt_text.h"
 

@@ -1,13 +1,11 @@
 #pragma once
 
-// Private to the windowing layer: the Qt dialogs behind the common dialog
-// services.
 #include "platform/gui/services/common_dialogs.h"
 
+// Private to the windowing layer: the Qt dialog behind the service of
+// choosing a font.
 namespace platform::gui::qt {
 
-FileDialogService& QtFileDialogs();
 FontDialogService& QtFontDialogs();
-ColourDialogService& QtColourDialogs();
 
 }  // namespace platform::gui::qt
