@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "catalog/file/catalog_loader.h"
 #include "catalog/model/catalog.h"
 
 namespace voldex::bench {

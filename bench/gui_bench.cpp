@@ -20,6 +20,7 @@
 
 #include "bench/bench_catalog.h"
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_loader.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/drive_table.h"
 #include "platform/gui/modules/modules.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_loader.h"
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_messages.h"
 #include "platform/profile/private_profile.h"

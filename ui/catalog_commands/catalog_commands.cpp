@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_writer.h"
 #include "platform/gui/services/common_dialogs.h"
 #include "platform/gui/windows/application.h"
 #include "ui/catalog_commands/open_catalog.h"

@@ -4,6 +4,7 @@
 
 #include "catalog/file/catalog_check.h"
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_writer.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
 #include "platform/gui/windows/application.h"

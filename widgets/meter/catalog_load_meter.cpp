@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalog/file/catalog_loader.h"
 #include "platform/gui/windows/application.h"
 
 namespace voldex {
