@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "catalog/file/catalog_loader.h"
 #include "catalog/model/catalog.h"
 
 namespace voldex::bench {
