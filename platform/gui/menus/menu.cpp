@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/gui/menus/qt/menu_table.h"
+#include "platform/gui/menus/qt/menu_widgets.h"
 #include "platform/text/codepage.h"
 
 namespace platform::gui {

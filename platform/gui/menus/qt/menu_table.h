@@ -1,7 +1,6 @@
 #pragma once
 
-// Private to the menus: what the layer keeps for each menu, and the
-// crossing to the Qt widgets that show menus.
+// Private to the menus: what the layer keeps for each menu.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,10 +26,5 @@ struct MenuRecord {
 
 // nullptr when the handle is not a menu.
 const MenuRecord* FindMenuRecord(Hmenu menu);
-
-// Told by the menu table: the widgets showing the menu follow its items
-// again, or let go of a menu that is gone.
-void ShowMenuChanged(Hmenu menu);
-void ForgetMenuWidgets(Hmenu menu);
 
 }  // namespace platform::gui::qt

@@ -1,3 +1,5 @@
+#include "platform/gui/menus/qt/menu_widgets.h"
+
 // The Qt side of menus: a QMenu for each menu shown as a popup or as a
 // submenu, a QMenuBar for each window with a menu, both refilled from the
 // menu table whenever a menu changes.
