@@ -1,9 +1,11 @@
+#include "arclist/arc_pak_reader.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#include "arclist/archive_state.h"
+#include "arclist/lzh_reader.h"
 #include "platform/bytes/little_endian.h"
 
 namespace voldex::arclist {

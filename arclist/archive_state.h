@@ -103,17 +103,4 @@ void StoreMember(MemberRecord& record, std::string_view name, std::uint16_t date
 // "/" and the last "\" removed, then cut at 255 bytes.
 std::string_view MemberFileName(std::string_view storedName);
 
-// Appends the archive record and the members to the listing file in one
-// write, creating the file when it does not exist. A listing that cannot be
-// opened or written is left as it was; answers whether the records went in.
-bool WriteListing(ArchiveState& state, std::string_view archivePath, std::string_view listingPath);
-
-// The format readers: each walks the archive's headers from its front;
-// ReadLzh from the current position, the front when VIEWARCHIVE calls it.
-void ReadZip(ArchiveState& state);
-void ReadArj(ArchiveState& state);
-void ReadLzh(ArchiveState& state);
-void ReadArcPak(ArchiveState& state);
-void ReadZoo(ArchiveState& state);
-
 }  // namespace voldex::arclist

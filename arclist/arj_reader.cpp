@@ -1,7 +1,8 @@
+#include "arclist/arj_reader.h"
+
 #include <array>
 #include <string>
 
-#include "arclist/archive_state.h"
 #include "arclist/dos_time.h"
 #include "platform/bytes/little_endian.h"
 

@@ -1,7 +1,8 @@
+#include "arclist/listing_writer.h"
+
 #include <filesystem>
 #include <system_error>
 
-#include "arclist/archive_state.h"
 #include "platform/dos/dos_path.h"
 
 namespace voldex::arclist {

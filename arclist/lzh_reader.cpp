@@ -1,9 +1,10 @@
+#include "arclist/lzh_reader.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "arclist/archive_state.h"
 #include "arclist/dos_time.h"
 #include "platform/bytes/little_endian.h"
 

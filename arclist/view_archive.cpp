@@ -4,7 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "arclist/arc_pak_reader.h"
 #include "arclist/archive_state.h"
+#include "arclist/arj_reader.h"
+#include "arclist/listing_writer.h"
+#include "arclist/lzh_reader.h"
+#include "arclist/zip_reader.h"
+#include "arclist/zoo_reader.h"
 #include "platform/dos/drive_table.h"
 
 namespace voldex::arclist {

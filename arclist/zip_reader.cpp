@@ -1,3 +1,5 @@
+#include "arclist/zip_reader.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -5,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "arclist/archive_state.h"
 #include "arclist/zip_central_directory.h"
 #include "arclist/zip_extra_fields.h"
 #include "platform/bytes/little_endian.h"

@@ -1,9 +1,10 @@
+#include "arclist/zoo_reader.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "arclist/archive_state.h"
 #include "platform/bytes/little_endian.h"
 
 namespace voldex::arclist {

@@ -8,6 +8,8 @@
 
 #include "catalog/file/catalog_file.h"
 #include "catalog/file/catalog_header.h"
+#include "catalog/file/catalog_loader.h"
+#include "catalog/file/catalog_writer.h"
 #include "catalog/volumes/volume_table.h"
 #include "platform/dos/drive_table.h"
 

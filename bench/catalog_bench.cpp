@@ -10,6 +10,7 @@
 
 #include "bench/bench_catalog.h"
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_writer.h"
 #include "catalog/model/catalog.h"
 
 extern char** environ;

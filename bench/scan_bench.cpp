@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/dos/drive_table.h"
+#include "scan/directory_scan.h"
 #include "scan/scan_volume.h"
 
 extern char** environ;

@@ -1,11 +1,11 @@
 #include "bitbutton/bit_button.h"
 
 #include "bitbutton/frame_drawing.h"
-#include "platform/gui/bitmap_handles.h"
-#include "platform/gui/display_metrics.h"
-#include "platform/gui/modules.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/drawing/bitmap_handles.h"
+#include "platform/gui/drawing/display_metrics.h"
+#include "platform/gui/modules/modules.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 
 namespace voldex::bitbutton {
 

@@ -1,7 +1,7 @@
 // What VOLDEXBT.DLL does when it is loaded and unloaded, and the pictures it
 // publishes to the windowing layer's resource loader.
 #include "bitbutton/bit_button.h"
-#include "platform/gui/resource_module.h"
+#include "platform/gui/modules/resource_module.h"
 #include "resources/bitbutton/button_pictures.h"
 
 // Protected: the library's own initialisation fills its own directory, not the

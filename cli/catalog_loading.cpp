@@ -2,6 +2,7 @@
 
 #include "catalog/file/catalog_check.h"
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_loader.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
 #include "cli/catalog_path.h"

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_writer.h"
 #include "catalog/format/text_format.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/volumes/catalog_views.h"

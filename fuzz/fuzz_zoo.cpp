@@ -1,3 +1,4 @@
+#include "arclist/zoo_reader.h"
 #include "fuzz/reader_fuzzer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,6 +13,7 @@
 #include "platform/shell/message_box.h"
 #include "scan/archive_scan.h"
 #include "scan/descriptions.h"
+#include "scan/directory_scan.h"
 #include "scan/volume_label.h"
 
 namespace voldex {

@@ -1,4 +1,4 @@
-#include "scan/scan_volume.h"
+#include "scan/directory_scan.h"
 
 #include <array>
 #include <filesystem>

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "catalog/model/volume.h"
 #include "platform/base/window_handle.h"
@@ -29,16 +27,5 @@ std::uint16_t PrepareScanVolume(char drive, ScanVolume& scan, platform::Hwnd own
 // volume ID: the label entry's name without its dot (BACKUP19.940 reads
 // BACKUP19940), at most 20 characters; empty when the medium has none.
 std::string ReadDiskLabel(char drive);
-
-// Receives the progress texts of a scan ("Scanning D:\*.*").
-using ScanProgress = std::function<void(std::string_view text)>;
-
-// Walks every directory of the scan volume's drive (seven levels deep at
-// most) and fills the volume with its directories and its files in
-// stored-name order. Directories that cannot be read, and those whose path
-// would not fit a directory record, are passed over. A drive that vanishes
-// mid-scan answers its DOS error and the half-filled volume is dropped
-// (scan.volume becomes empty). 0 on success.
-std::uint16_t ScanDirectories(ScanVolume& scan, const ScanProgress& progress);
 
 }  // namespace voldex

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "catalog/messages/message_numbers.h"
@@ -23,30 +22,9 @@ std::uint16_t WriteNewCatalogFile(std::string_view path);
 // false when that fails.
 bool CreateCatalogFile(std::string_view path, platform::Hwnd owner = 0);
 
-// Receives the meter value (0, then steps of 5) while a catalog loads; the
-// caller moves the meter and lets pending messages run.
-using LoadMeter = std::function<void(int meterValue)>;
-
-// Fills the catalog from the file at catalog.path, whose host file becomes
-// catalog.hostPath: 0 on success, a DOS error number, kUnknownRecordKind for
-// a record that does not belong where it stands, or kTooManyVolumes. A
-// catalog just loaded counts as unmodified; one whose file ended short of
-// its records loads what is there and counts as incomplete. After a failure
-// nothing loaded is kept.
-std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter = {});
-
 // Tells the user, with message 1040, that the catalog just loaded is
 // incomplete; nothing when it is whole.
 void ReportIncompleteCatalog(const Catalog& catalog, platform::Hwnd owner);
-
-// Writes the catalog to the DOS path target, or, with an empty target, to
-// its own host file, whose previous version becomes the ".BCK" beside it
-// (kept as it is for an incomplete catalog). Either file is written beside
-// under a temporary name and moved into place only once complete, so a
-// failure leaves it as it was. Shows failureMessage when the save fails.
-// Reopens the catalog's own file either way; answers the save's DOS error.
-std::uint16_t SaveCatalog(Catalog& catalog, platform::Hwnd owner, std::string_view target,
-                          int failureMessage = kMsgSaveFailed);
 
 // Opens catalog.hostPath (found from catalog.path when empty) for reading:
 // sets the open flag and the file size, or clears the open flag and answers

@@ -1,3 +1,5 @@
+#include "catalog/file/catalog_loader.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>

@@ -1,3 +1,5 @@
+#include "catalog/file/catalog_writer.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>

@@ -4,8 +4,8 @@
 
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
-#include "platform/gui/application.h"
-#include "platform/gui/program_start.h"
+#include "platform/gui/services/program_start.h"
+#include "platform/gui/windows/application.h"
 #include "platform/shell/message_box.h"
 
 namespace voldex {

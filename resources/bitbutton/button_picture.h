@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/gui/resource_module.h"
+#include "platform/gui/modules/resource_module.h"
 #include "resources/pictures/pixel_art.h"
 
 // How the button pictures are drawn and listed; only the picture files and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gui/resource_module.h"
+#include "platform/gui/modules/resource_module.h"
 
 namespace voldex::resources {
 

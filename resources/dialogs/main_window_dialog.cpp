@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/gui/window_messages.h"
+#include "platform/gui/windows/window_messages.h"
 #include "resources/command_ids.h"
 
 namespace voldex::resources {

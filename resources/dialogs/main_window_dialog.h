@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/gui/dialog_template.h"
+#include "platform/gui/dialogs/dialog_template.h"
 
 namespace voldex::resources {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <utility>
 
-#include "platform/gui/menu_template.h"
+#include "platform/gui/menus/menu_template.h"
 
 // Every menu is written once, with the four texts of each item side by side,
 // and turned into four menu resources at compile time. So the languages

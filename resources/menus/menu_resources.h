@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/gui/menu_template.h"
+#include "platform/gui/menus/menu_template.h"
 
 namespace voldex::resources {
 

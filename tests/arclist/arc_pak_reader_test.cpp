@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "arclist/arc_pak_reader.h"
 #include "arclist/archive_state.h"
+#include "arclist/lzh_reader.h"
 #include "tests/arclist/archive_fixtures.h"
 #include "tests/arclist/legacy_fixtures.h"
 

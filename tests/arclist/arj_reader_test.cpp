@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "arclist/archive_state.h"
+#include "arclist/arj_reader.h"
 #include "platform/bytes/little_endian.h"
 #include "tests/arclist/archive_fixtures.h"
 #include "tests/arclist/legacy_fixtures.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arclist/archive_state.h"
+#include "arclist/listing_writer.h"
 #include "tests/arclist/archive_fixtures.h"
 
 namespace voldex::test {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arclist/archive_state.h"
+#include "arclist/lzh_reader.h"
 #include "tests/arclist/archive_fixtures.h"
 #include "tests/arclist/legacy_fixtures.h"
 

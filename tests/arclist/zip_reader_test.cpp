@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "arclist/archive_state.h"
+#include "arclist/zip_reader.h"
 #include "tests/arclist/archive_fixtures.h"
 #include "tests/arclist/legacy_fixtures.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arclist/archive_state.h"
+#include "arclist/zoo_reader.h"
 #include "tests/arclist/archive_fixtures.h"
 #include "tests/arclist/legacy_fixtures.h"
 

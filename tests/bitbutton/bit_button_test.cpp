@@ -13,14 +13,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gui/bitmap_handles.h"
-#include "platform/gui/display_metrics.h"
-#include "platform/gui/image_surface.h"
-#include "platform/gui/modules.h"
-#include "platform/gui/qt/window_table.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_capture.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/drawing/bitmap_handles.h"
+#include "platform/gui/drawing/display_metrics.h"
+#include "platform/gui/drawing/image_surface.h"
+#include "platform/gui/drawing/window_capture.h"
+#include "platform/gui/modules/modules.h"
+#include "platform/gui/windows/qt/window_table.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/image_surface.h"
-#include "platform/gui/recording_device_context.h"
+#include "platform/gui/drawing/image_surface.h"
+#include "platform/gui/drawing/recording_device_context.h"
 #include "tests/gui/image_screenshots.h"
 
 namespace voldex::test {

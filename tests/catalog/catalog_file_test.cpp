@@ -10,6 +10,8 @@
 #include "catalog/file/catalog_check.h"
 #include "catalog/file/catalog_file.h"
 #include "catalog/file/catalog_header.h"
+#include "catalog/file/catalog_loader.h"
+#include "catalog/file/catalog_writer.h"
 #include "catalog/volumes/volume_table.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_path.h"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_loader.h"
+#include "catalog/file/catalog_writer.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/dos/dos_error.h"
 #include "platform/shell/message_box.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_loader.h"
 #include "catalog/model/catalog.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/catalog_builder.h"

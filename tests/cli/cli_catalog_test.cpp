@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_loader.h"
 #include "catalog/model/catalog.h"
 #include "platform/shell/message_box.h"
 #include "tests/cli/cli_run.h"

@@ -9,6 +9,7 @@
 
 #include "catalog/file/catalog_file.h"
 #include "catalog/file/catalog_header.h"
+#include "catalog/file/catalog_writer.h"
 #include "catalog/model/catalog.h"
 #include "catalog/volumes/volume_table.h"
 #include "cli/cli_app.h"

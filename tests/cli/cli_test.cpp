@@ -10,6 +10,8 @@
 
 #include "catalog/file/catalog_file.h"
 #include "catalog/file/catalog_header.h"
+#include "catalog/file/catalog_loader.h"
+#include "catalog/file/catalog_writer.h"
 #include "catalog/format/text_format.h"
 #include "catalog/model/catalog.h"
 #include "catalog/volumes/volume_table.h"

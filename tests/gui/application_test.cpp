@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/application.h"
-#include "platform/gui/bitmap.h"
-#include "platform/gui/qt/qt_bitmap.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/drawing/bitmap.h"
+#include "platform/gui/drawing/qt/qt_bitmap.h"
+#include "platform/gui/windows/application.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 #include "tests/gui/window_recorder.h"
 #include "tests/support/test_environment.h"
 

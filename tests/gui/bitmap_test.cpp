@@ -1,10 +1,10 @@
-#include "platform/gui/bitmap.h"
+#include "platform/gui/drawing/bitmap.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "platform/gui/dib.h"
+#include "platform/gui/drawing/dib.h"
 #include "tests/gui/bitmap_test_dibs.h"
 #include "tests/support/test_environment.h"
 

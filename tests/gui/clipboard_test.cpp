@@ -1,4 +1,4 @@
-#include "platform/gui/clipboard.h"
+#include "platform/gui/services/clipboard.h"
 
 #include <gtest/gtest.h>
 

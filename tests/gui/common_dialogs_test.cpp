@@ -1,4 +1,4 @@
-#include "platform/gui/common_dialogs.h"
+#include "platform/gui/services/common_dialogs.h"
 
 #include <gtest/gtest.h>
 

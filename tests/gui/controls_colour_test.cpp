@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "platform/gui/device_context.h"
+#include "platform/gui/drawing/device_context.h"
 #include "tests/gui/dialog_fixture.h"
 
 namespace voldex::test {

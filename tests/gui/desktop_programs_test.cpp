@@ -1,4 +1,4 @@
-#include "platform/gui/desktop_programs.h"
+#include "platform/gui/services/desktop_programs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/gui/device_context.h"
+#include "platform/gui/drawing/device_context.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gui/bitmap.h"
-#include "platform/gui/fonts.h"
-#include "platform/gui/image_surface.h"
+#include "platform/gui/drawing/bitmap.h"
+#include "platform/gui/drawing/fonts.h"
+#include "platform/gui/drawing/image_surface.h"
 #include "tests/gui/bitmap_test_dibs.h"
 #include "tests/gui/image_screenshots.h"
 

@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-#include "platform/gui/fonts.h"
+#include "platform/gui/drawing/fonts.h"
 #include "tests/gui/dialog_fixture.h"
 
 namespace voldex::test {

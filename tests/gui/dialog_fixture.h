@@ -18,12 +18,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gui/controls.h"
-#include "platform/gui/dialog.h"
-#include "platform/gui/dialog_template.h"
-#include "platform/gui/qt/qt_windows.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/controls/controls.h"
+#include "platform/gui/dialogs/dialog.h"
+#include "platform/gui/dialogs/dialog_template.h"
+#include "platform/gui/windows/qt/qt_windows.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 
 namespace voldex::test {
 

@@ -1,4 +1,4 @@
-#include "platform/gui/display_metrics.h"
+#include "platform/gui/drawing/display_metrics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/gui/fonts.h"
+#include "platform/gui/drawing/fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/gui/help_book.h"
+#include "platform/gui/services/help_book.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/gui/help_engine.h"
+#include "platform/gui/services/help_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <fstream>
 
 #include "platform/dos/drive_table.h"
-#include "platform/gui/modules.h"
+#include "platform/gui/modules/modules.h"
 #include "tests/gui/scoped_search_path.h"
 #include "tests/support/test_environment.h"
 

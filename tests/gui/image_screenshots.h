@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/gui/image_surface.h"
+#include "platform/gui/drawing/image_surface.h"
 
 namespace voldex::test {
 

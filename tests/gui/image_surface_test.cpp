@@ -1,4 +1,4 @@
-#include "platform/gui/image_surface.h"
+#include "platform/gui/drawing/image_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <map>
 #include <set>
 
-#include "platform/gui/qt/qt_windows.h"
-#include "platform/gui/qt_message_box.h"
+#include "platform/gui/services/qt_message_box.h"
+#include "platform/gui/windows/qt/qt_windows.h"
 #include "tests/gui/window_recorder.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The message tap: a listener sees a window's messages while the window's own
 // handler still answers them, and the handler is alone again when the tap
 // goes.
-#include "platform/gui/message_tap.h"
+#include "platform/gui/windows/message_tap.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/gui/window_messages.h"
-#include "platform/gui/window_object.h"
+#include "platform/gui/windows/window_messages.h"
+#include "platform/gui/windows/window_object.h"
 
 namespace platform::gui {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/gui/modules.h"
+#include "platform/gui/modules/modules.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

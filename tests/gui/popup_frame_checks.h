@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "platform/gui/gui_types.h"
-#include "platform/gui/qt/qt_windows.h"
+#include "platform/gui/windows/qt/qt_windows.h"
 
 namespace voldex::test {
 

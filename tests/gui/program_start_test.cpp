@@ -1,4 +1,4 @@
-#include "platform/gui/program_start.h"
+#include "platform/gui/services/program_start.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "platform/gui/recording_device_context.h"
+#include "platform/gui/drawing/recording_device_context.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/gui/bitmap.h"
-#include "platform/gui/fonts.h"
+#include "platform/gui/drawing/bitmap.h"
+#include "platform/gui/drawing/fonts.h"
 
 namespace voldex::test {
 namespace {

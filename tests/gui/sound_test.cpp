@@ -1,4 +1,4 @@
-#include "platform/gui/sound.h"
+#include "platform/gui/services/sound.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "platform/gui/qt/qt_windows.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/windows/qt/qt_windows.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 #include "tests/gui/window_recorder.h"
 
 namespace {

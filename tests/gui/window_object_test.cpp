@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/qt/qt_windows.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
-#include "platform/gui/window_object.h"
+#include "platform/gui/windows/qt/qt_windows.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
+#include "platform/gui/windows/window_object.h"
 #include "tests/gui/window_recorder.h"
 
 namespace {

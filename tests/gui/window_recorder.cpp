@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/gui/qt/qt_windows.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/windows/qt/qt_windows.h"
+#include "platform/gui/windows/window_messages.h"
 
 namespace voldex::test {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/gui/gui_types.h"
-#include "platform/gui/window.h"
+#include "platform/gui/windows/window.h"
 
 namespace voldex::test {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/dos/dos_path.h"
-#include "platform/gui/application.h"
-#include "platform/gui/desktop_programs.h"
-#include "platform/gui/program_start.h"
+#include "platform/gui/services/desktop_programs.h"
+#include "platform/gui/services/program_start.h"
+#include "platform/gui/windows/application.h"
 #include "platform/shell/message_box.h"
 #include "tests/gui/scoped_search_path.h"
 #include "tests/support/test_environment.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gui/menu_template.h"
+#include "platform/gui/menus/menu_template.h"
 #include "resources/menus/menu_resources.h"
 
 // What the menu tests share: the names of all menu resources and walks over

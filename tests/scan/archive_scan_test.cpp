@@ -17,6 +17,7 @@
 #include "platform/dos/name_lookup.h"
 #include "platform/dos/short_name.h"
 #include "scan/cataloguing.h"
+#include "scan/directory_scan.h"
 #include "scan/scan_volume.h"
 #include "tests/support/catalog_builder.h"
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/dos/dos_error.h"
+#include "scan/directory_scan.h"
 #include "scan/scan_volume.h"
 #include "tests/scan/mapped_disk.h"
 #include "tests/support/catalog_builder.h"

@@ -11,6 +11,7 @@
 
 #include "catalog/model/volume.h"
 #include "platform/dos/drive_table.h"
+#include "scan/directory_scan.h"
 #include "scan/scan_volume.h"
 #include "tests/support/test_environment.h"
 

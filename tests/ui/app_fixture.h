@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/common_dialogs.h"
-#include "platform/gui/modules.h"
+#include "platform/gui/modules/modules.h"
+#include "platform/gui/services/common_dialogs.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/support/test_environment.h"
 #include "ui/app/app_state.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/dos/dos_path.h"
-#include "platform/gui/application.h"
-#include "platform/gui/help_engine.h"
+#include "platform/gui/services/help_engine.h"
+#include "platform/gui/windows/application.h"
 #include "tests/support/test_environment.h"
 #include "tests/ui/recording_help.h"
 #include "ui/app/app_state.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/gui/application.h"
-#include "platform/gui/modules.h"
+#include "platform/gui/modules/modules.h"
+#include "platform/gui/windows/application.h"
 #include "platform/shell/message_box.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/support/temp_dir.h"

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "catalog/file/catalog_file.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "catalog/file/catalog_loader.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 #include "platform/profile/private_profile.h"
 #include "platform/shell/message_box.h"
 #include "resources/command_ids.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gui/controls.h"
-#include "platform/gui/recording_device_context.h"
-#include "platform/gui/system_colours.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/controls/controls.h"
+#include "platform/gui/drawing/recording_device_context.h"
+#include "platform/gui/drawing/system_colours.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 #include "tests/ui/program_resources.h"
 
 namespace voldex::test {

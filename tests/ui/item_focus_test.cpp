@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gui/image_surface.h"
-#include "platform/gui/recording_device_context.h"
-#include "platform/gui/system_colours.h"
+#include "platform/gui/drawing/image_surface.h"
+#include "platform/gui/drawing/recording_device_context.h"
+#include "platform/gui/drawing/system_colours.h"
 
 namespace voldex::test {
 namespace {

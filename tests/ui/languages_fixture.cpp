@@ -1,7 +1,7 @@
 #include "tests/ui/languages_fixture.h"
 
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 #include "ui/app/app_state.h"
 #include "ui/languages/language_menus.h"
 

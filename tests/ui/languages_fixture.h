@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/gui/gui_types.h"
-#include "platform/gui/menu.h"
+#include "platform/gui/menus/menu.h"
 
 namespace voldex::test {
 

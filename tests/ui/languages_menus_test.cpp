@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/menu.h"
+#include "platform/gui/menus/menu.h"
 #include "resources/command_ids.h"
 #include "tests/ui/languages_fixture.h"
 #include "ui/app/app_state.h"

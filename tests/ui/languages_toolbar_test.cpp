@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/gui/window.h"
+#include "platform/gui/windows/window.h"
 #include "tests/ui/languages_fixture.h"
 #include "ui/app/app_state.h"
 #include "ui/languages/toolbar.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gui/recording_device_context.h"
+#include "platform/gui/drawing/recording_device_context.h"
 
 namespace voldex::test {
 namespace {

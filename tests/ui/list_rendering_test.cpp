@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "catalog/format/text_format.h"
-#include "platform/gui/image_surface.h"
+#include "platform/gui/drawing/image_surface.h"
 #include "tests/gui/image_screenshots.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/ui/painting_checks.h"

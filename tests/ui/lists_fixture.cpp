@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/volumes/volume_table.h"
-#include "platform/gui/qt/qt_windows.h"
+#include "platform/gui/windows/qt/qt_windows.h"
 #include "resources/command_ids.h"
 #include "tests/support/catalog_builder.h"
 

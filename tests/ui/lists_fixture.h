@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "catalog/model/catalog.h"
-#include "platform/gui/controls.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
-#include "platform/gui/window_object.h"
+#include "platform/gui/controls/controls.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
+#include "platform/gui/windows/window_object.h"
 #include "ui/lists/owner_draw_list_box.h"
 
 namespace voldex::test {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/menu.h"
-#include "platform/gui/recording_device_context.h"
-#include "platform/gui/system_colours.h"
-#include "resources/menus/menu_resources.h"
+#include "platform/gui/drawing/recording_device_context.h"
+#include "platform/gui/drawing/system_colours.h"
+#include "platform/gui/menus/menu.h"
 #include "resources/command_ids.h"
+#include "resources/menus/menu_resources.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/ui/lists_fixture.h"
 #include "tests/ui/painting_checks.h"

@@ -7,7 +7,7 @@
 
 #include "catalog/volumes/volume_rename.h"
 #include "catalog/volumes/volume_table.h"
-#include "platform/gui/menu.h"
+#include "platform/gui/menus/menu.h"
 #include "platform/shell/message_box.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/ui/lists_fixture.h"

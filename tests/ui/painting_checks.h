@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gui/image_surface.h"
-#include "platform/gui/recording_device_context.h"
+#include "platform/gui/drawing/image_surface.h"
+#include "platform/gui/drawing/recording_device_context.h"
 #include "tests/ui/program_resources.h"
 #include "ui/list_painting/archive_match.h"
 #include "ui/list_painting/item_paint_request.h"

@@ -1,7 +1,7 @@
 #include "tests/ui/program_resources.h"
 
-#include "platform/gui/modules.h"
-#include "platform/gui/resource_module.h"
+#include "platform/gui/modules/modules.h"
+#include "platform/gui/modules/resource_module.h"
 #include "resources/program/program_pictures.h"
 
 extern "C" const platform::gui::ResourceDirectory VoldexResources =

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/dos/dos_path.h"
-#include "platform/gui/help_engine.h"
+#include "platform/gui/services/help_engine.h"
 
 namespace voldex::test {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gui/system_colours.h"
+#include "platform/gui/drawing/system_colours.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/ui/painting_checks.h"
 

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/application.h"
-#include "platform/gui/controls.h"
-#include "platform/gui/message_tap.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/controls/controls.h"
+#include "platform/gui/windows/application.h"
+#include "platform/gui/windows/message_tap.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 #include "resources/command_ids.h"
+#include "resources/dialogs/main_window_dialog.h"
 #include "tests/ui/app_fixture.h"
 #include "ui/catalog_commands/open_catalog.h"
 

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "catalog/file/catalog_file.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
-#include "platform/gui/window_object.h"
+#include "catalog/file/catalog_loader.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
+#include "platform/gui/windows/window_object.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/widgets/meter_pixels.h"
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/gui/image_surface.h"
-#include "platform/gui/modules.h"
-#include "platform/gui/window_capture.h"
+#include "platform/gui/drawing/image_surface.h"
+#include "platform/gui/drawing/window_capture.h"
+#include "platform/gui/modules/modules.h"
 #include "resources/program/meter_dial.h"
 
 namespace voldex::test {

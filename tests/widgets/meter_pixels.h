@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/gui/bitmap.h"
+#include "platform/gui/drawing/bitmap.h"
 #include "platform/gui/gui_types.h"
 #include "widgets/meter/meter_window.h"
 

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/gui/application.h"
-#include "platform/gui/fonts.h"
-#include "platform/gui/image_surface.h"
-#include "platform/gui/system_colours.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_capture.h"
-#include "platform/gui/window_messages.h"
-#include "platform/gui/window_object.h"
+#include "platform/gui/drawing/fonts.h"
+#include "platform/gui/drawing/image_surface.h"
+#include "platform/gui/drawing/system_colours.h"
+#include "platform/gui/drawing/window_capture.h"
+#include "platform/gui/windows/application.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
+#include "platform/gui/windows/window_object.h"
 #include "tests/gui/image_screenshots.h"
 #include "tests/gui/popup_frame_checks.h"
 #include "tests/widgets/meter_pixels.h"

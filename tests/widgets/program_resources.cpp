@@ -1,6 +1,6 @@
 // The test program publishes the program's pictures as its own resources,
 // as the program does, so that the meter finds its dial and cursor by name.
-#include "platform/gui/resource_module.h"
+#include "platform/gui/modules/resource_module.h"
 #include "resources/program/program_pictures.h"
 
 extern "C" __attribute__((visibility("default")))

@@ -1,7 +1,7 @@
 #include "ui/app/app_state.h"
 
 #include "catalog/file/catalog_file.h"
-#include "platform/gui/application.h"
+#include "platform/gui/windows/application.h"
 
 namespace voldex {
 

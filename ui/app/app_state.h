@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalog/model/catalog.h"
-#include "platform/gui/bitmap.h"
+#include "platform/gui/drawing/bitmap.h"
 #include "platform/gui/gui_types.h"
 #include "settings/program_settings.h"
 

@@ -3,7 +3,7 @@
 #include "catalog/file/catalog_file.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
-#include "platform/gui/application.h"
+#include "platform/gui/windows/application.h"
 #include "platform/shell/message_box.h"
 #include "ui/catalog_commands/open_catalog.h"
 

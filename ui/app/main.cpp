@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "platform/dos/drive_table.h"
-#include "platform/gui/application.h"
-#include "platform/gui/desktop_programs.h"
-#include "platform/gui/qt_message_box.h"
-#include "platform/gui/resource_module.h"
+#include "platform/gui/modules/resource_module.h"
+#include "platform/gui/services/desktop_programs.h"
+#include "platform/gui/services/qt_message_box.h"
+#include "platform/gui/windows/application.h"
 #include "resources/program/program_pictures.h"
 #include "settings/installation.h"
 #include "ui/app/startup.h"

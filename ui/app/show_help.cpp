@@ -1,8 +1,8 @@
 #include "ui/app/show_help.h"
 
 #include "platform/dos/dos_path.h"
-#include "platform/gui/application.h"
-#include "platform/gui/help_engine.h"
+#include "platform/gui/services/help_engine.h"
+#include "platform/gui/windows/application.h"
 #include "ui/app/app_state.h"
 
 namespace voldex {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/application.h"
-#include "platform/gui/modules.h"
+#include "platform/gui/modules/modules.h"
+#include "platform/gui/windows/application.h"
 
 namespace voldex {
 

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "catalog/file/catalog_file.h"
-#include "platform/gui/application.h"
-#include "platform/gui/common_dialogs.h"
+#include "catalog/file/catalog_writer.h"
+#include "platform/gui/services/common_dialogs.h"
+#include "platform/gui/windows/application.h"
 #include "ui/catalog_commands/open_catalog.h"
 
 namespace voldex {

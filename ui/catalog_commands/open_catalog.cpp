@@ -4,10 +4,11 @@
 
 #include "catalog/file/catalog_check.h"
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_writer.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
-#include "platform/gui/application.h"
-#include "platform/gui/window.h"
+#include "platform/gui/windows/application.h"
+#include "platform/gui/windows/window.h"
 #include "platform/shell/message_box.h"
 #include "widgets/meter/catalog_load_meter.h"
 

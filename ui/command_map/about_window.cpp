@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/gui/controls.h"
-#include "platform/gui/modules.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/controls/controls.h"
+#include "platform/gui/modules/modules.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 #include "resources/command_ids.h"
 
 namespace voldex {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gui/bitmap.h"
+#include "platform/gui/drawing/bitmap.h"
 #include "platform/gui/gui_types.h"
-#include "platform/gui/window_object.h"
+#include "platform/gui/windows/window_object.h"
 
 namespace voldex {
 

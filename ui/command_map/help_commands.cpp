@@ -1,6 +1,6 @@
 #include "ui/command_map/help_commands.h"
 
-#include "platform/gui/help_engine.h"
+#include "platform/gui/services/help_engine.h"
 #include "ui/app/show_help.h"
 
 namespace voldex {

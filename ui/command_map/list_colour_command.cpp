@@ -1,6 +1,6 @@
 #include "ui/command_map/list_colour_command.h"
 
-#include "platform/gui/common_dialogs.h"
+#include "platform/gui/services/common_dialogs.h"
 #include "settings/list_color.h"
 
 namespace voldex {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/gui/window.h"
+#include "platform/gui/windows/window.h"
 #include "resources/menus/menu_resources.h"
 #include "ui/app/app_state.h"
 #include "ui/languages/menu_entries.h"

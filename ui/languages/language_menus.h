@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gui/menu.h"
+#include "platform/gui/menus/menu.h"
 
 namespace voldex {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/gui/menu.h"
+#include "platform/gui/menus/menu.h"
 #include "resources/command_ids.h"
 #include "settings/recent_catalogs.h"
 #include "ui/app/app_state.h"

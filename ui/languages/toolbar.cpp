@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 #include "resources/command_ids.h"
 #include "ui/app/app_state.h"
 

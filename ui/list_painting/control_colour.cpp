@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/gui/controls.h"
-#include "platform/gui/system_colours.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/controls/controls.h"
+#include "platform/gui/drawing/system_colours.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 #include "resources/command_ids.h"
 
 namespace voldex {

@@ -1,6 +1,6 @@
 #include "ui/list_painting/display_resources.h"
 
-#include "platform/gui/system_colours.h"
+#include "platform/gui/drawing/system_colours.h"
 
 namespace voldex {
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <memory>
 
-#include "platform/gui/bitmap.h"
-#include "platform/gui/device_context.h"
+#include "platform/gui/drawing/bitmap.h"
+#include "platform/gui/drawing/device_context.h"
 #include "platform/gui/gui_types.h"
-#include "platform/gui/modules.h"
+#include "platform/gui/modules/modules.h"
 #include "platform/shell/icons.h"
 #include "ui/list_painting/item_icons.h"
 

@@ -1,7 +1,7 @@
 #include "ui/list_painting/item_canvas.h"
 
 #include "bitbutton/frame_drawing.h"
-#include "platform/gui/system_colours.h"
+#include "platform/gui/drawing/system_colours.h"
 
 namespace voldex {
 

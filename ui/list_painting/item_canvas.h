@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/gui/bitmap.h"
-#include "platform/gui/device_context.h"
+#include "platform/gui/drawing/bitmap.h"
+#include "platform/gui/drawing/device_context.h"
 #include "platform/gui/gui_types.h"
 #include "ui/list_painting/item_paint_request.h"
 

@@ -1,6 +1,6 @@
 #include "ui/list_painting/item_focus.h"
 
-#include "platform/gui/system_colours.h"
+#include "platform/gui/drawing/system_colours.h"
 
 namespace voldex {
 

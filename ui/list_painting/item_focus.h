@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gui/device_context.h"
+#include "platform/gui/drawing/device_context.h"
 #include "platform/gui/gui_types.h"
 #include "ui/list_painting/item_paint_request.h"
 

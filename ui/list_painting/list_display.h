@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/gui/device_context.h"
+#include "platform/gui/drawing/device_context.h"
 #include "platform/gui/gui_types.h"
 #include "settings/list_display_settings.h"
 

@@ -1,7 +1,7 @@
 #include "ui/lists/owner_draw_list_box.h"
 
-#include "platform/gui/dialog_template.h"
-#include "platform/gui/window.h"
+#include "platform/gui/dialogs/dialog_template.h"
+#include "platform/gui/windows/window.h"
 #include "ui/list_painting/item_focus.h"
 
 namespace voldex {

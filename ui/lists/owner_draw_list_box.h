@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "platform/gui/controls.h"
+#include "platform/gui/controls/controls.h"
 #include "platform/gui/gui_types.h"
-#include "platform/gui/menu.h"
-#include "platform/gui/window_messages.h"
-#include "platform/gui/window_object.h"
+#include "platform/gui/menus/menu.h"
+#include "platform/gui/windows/window_messages.h"
+#include "platform/gui/windows/window_object.h"
 #include "ui/list_painting/item_paint_request.h"
 
 namespace voldex {

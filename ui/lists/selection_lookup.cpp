@@ -4,8 +4,8 @@
 
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
-#include "platform/gui/controls.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/controls/controls.h"
+#include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
 
 namespace voldex {

@@ -5,9 +5,9 @@
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
 #include "catalog/volumes/volume_table.h"
-#include "platform/gui/controls.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/controls/controls.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
 #include "ui/lists/selection_lookup.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/gui/menu.h"
+#include "platform/gui/menus/menu.h"
 #include "ui/list_painting/display_resources.h"
 #include "ui/list_painting/list_display.h"
 #include "ui/lists/owner_draw_list_box.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gui/dialog.h"
+#include "platform/gui/dialogs/dialog.h"
 #include "platform/gui/gui_types.h"
 #include "ui/catalog_commands/catalog_window.h"
 #include "ui/command_map/about_window.h"

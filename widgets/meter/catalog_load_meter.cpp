@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/gui/application.h"
+#include "catalog/file/catalog_loader.h"
+#include "platform/gui/windows/application.h"
 
 namespace voldex {
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_loader.h"
 #include "catalog/model/catalog.h"
 #include "platform/gui/gui_types.h"
 #include "widgets/meter/meter_window.h"

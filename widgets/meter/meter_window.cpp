@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/gui/fonts.h"
-#include "platform/gui/modules.h"
-#include "platform/gui/system_colours.h"
-#include "platform/gui/window.h"
-#include "platform/gui/window_messages.h"
+#include "platform/gui/drawing/fonts.h"
+#include "platform/gui/drawing/system_colours.h"
+#include "platform/gui/modules/modules.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 #include "resources/program/meter_dial.h"
 
 namespace voldex {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/gui/bitmap.h"
-#include "platform/gui/device_context.h"
+#include "platform/gui/drawing/bitmap.h"
+#include "platform/gui/drawing/device_context.h"
+#include "platform/gui/drawing/image_surface.h"
 #include "platform/gui/gui_types.h"
-#include "platform/gui/image_surface.h"
-#include "platform/gui/window_object.h"
+#include "platform/gui/windows/window_object.h"
 
 namespace voldex {
 

@@ -2,7 +2,7 @@
 // program's libraries do, and one function.
 #include <iterator>
 
-#include "platform/gui/resource_module.h"
+#include "platform/gui/modules/resource_module.h"
 #include "tests/gui/module_library/test_resource_module.h"
 
 namespace {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "catalog/model/catalog.h"
+
+namespace voldex {
+
+// Receives the meter value (0, then steps of 5) while a catalog loads; the
+// caller moves the meter and lets pending messages run.
+using LoadMeter = std::function<void(int meterValue)>;
+
+// Fills the catalog from the file at catalog.path, whose host file becomes
+// catalog.hostPath: 0 on success, a DOS error number, kUnknownRecordKind for
+// a record that does not belong where it stands, or kTooManyVolumes. A
+// catalog just loaded counts as unmodified; one whose file ended short of
+// its records loads what is there and counts as incomplete. After a failure
+// nothing loaded is kept.
+std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter = {});
+
+}  // namespace voldex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "catalog/messages/message_numbers.h"
+#include "catalog/model/catalog.h"
+#include "platform/base/window_handle.h"
+
+namespace voldex {
+
+// Writes the catalog to the DOS path target, or, with an empty target, to
+// its own host file, whose previous version becomes the ".BCK" beside it
+// (kept as it is for an incomplete catalog). Either file is written beside
+// under a temporary name and moved into place only once complete, so a
+// failure leaves it as it was. Shows failureMessage when the save fails.
+// Reopens the catalog's own file either way; answers the save's DOS error.
+std::uint16_t SaveCatalog(Catalog& catalog, platform::Hwnd owner, std::string_view target,
+                          int failureMessage = kMsgSaveFailed);
+
+}  // namespace voldex
