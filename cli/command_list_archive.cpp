@@ -14,7 +14,7 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/listing_cache.h"
 #include "platform/dos/name_lookup.h"
-#include "settings/ascii_case.h"
+#include "platform/text/ascii_case.h"
 
 namespace voldex::cli {
 
@@ -100,7 +100,7 @@ int RunListArchiveCommand(const std::vector<std::string>& arguments, std::ostrea
     const std::optional<std::string> archive = paths.DosPathOf(argument);
     const int before = printer.archives();
     if (archive) {
-      VIEWARCHIVE(ToUpperAscii(*archive).c_str(), listing.dosPath()->c_str());
+      VIEWARCHIVE(platform::ToUpperAscii(*archive).c_str(), listing.dosPath()->c_str());
       listing.TakeNewRecords(printer);
       printer.EndArchive();
     }
