@@ -4,21 +4,16 @@
 #include <functional>
 #include <string_view>
 
+#include "catalog/file/load_result.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/model/catalog.h"
 #include "platform/gui/gui_types.h"
 
 namespace voldex {
 
-// Answers of the catalog reader besides the DOS error numbers.
-inline constexpr std::uint16_t kCatalogEnd = 999;
-inline constexpr std::uint16_t kUnknownRecordKind = 102;
-// The file holds more volumes than a catalog can.
-inline constexpr std::uint16_t kTooManyVolumes = 103;
-
 // Creates a catalog file holding only a new header; the DOS error, or
 // kFileExists for a file already there, which is left untouched.
-std::uint16_t WriteNewCatalogFile(std::string_view path);
+[[nodiscard]] std::uint16_t WriteNewCatalogFile(std::string_view path);
 // WriteNewCatalogFile, showing message 1036 with the DOS error and answering
 // false when that fails.
 bool CreateCatalogFile(std::string_view path, platform::gui::Hwnd owner = 0);
@@ -28,12 +23,11 @@ bool CreateCatalogFile(std::string_view path, platform::gui::Hwnd owner = 0);
 using LoadMeter = std::function<void(int meterValue)>;
 
 // Fills the catalog from the file at catalog.path, whose host file becomes
-// catalog.hostPath: 0 on success, a DOS error number, kUnknownRecordKind for
-// a record that does not belong where it stands, or kTooManyVolumes. A
+// catalog.hostPath, and answers how the load ended (load_result.h). A
 // catalog just loaded counts as unmodified; one whose file ended short of
 // its records loads what is there and counts as incomplete. After a failure
 // nothing loaded is kept.
-std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter = {});
+[[nodiscard]] LoadResult LoadCatalog(Catalog& catalog, const LoadMeter& meter = {});
 
 // Tells the user, with message 1040, that the catalog just loaded is
 // incomplete; nothing when it is whole.
@@ -45,13 +39,14 @@ void ReportIncompleteCatalog(const Catalog& catalog, platform::gui::Hwnd owner);
 // under a temporary name and moved into place only once complete, so a
 // failure leaves it as it was. Shows failureMessage when the save fails.
 // Reopens the catalog's own file either way; answers the save's DOS error.
-std::uint16_t SaveCatalog(Catalog& catalog, platform::gui::Hwnd owner, std::string_view target,
-                          int failureMessage = kMsgSaveFailed);
+[[nodiscard]] std::uint16_t SaveCatalog(Catalog& catalog, platform::gui::Hwnd owner,
+                                        std::string_view target,
+                                        int failureMessage = kMsgSaveFailed);
 
 // Opens catalog.hostPath (found from catalog.path when empty) for reading:
 // sets the open flag and the file size, or clears the open flag and answers
 // the DOS error.
-std::uint16_t ReopenCatalogFile(Catalog& catalog);
+[[nodiscard]] std::uint16_t ReopenCatalogFile(Catalog& catalog);
 void CloseCatalogFile(Catalog& catalog);
 
 // Every change to the catalog comes through here: the header's
