@@ -8,19 +8,21 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/modules.h"
+#include "platform/gui/services/sha256.h"
 #include "platform/shell/message_box.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_environment.h"
 #include "tests/ui/app_fixture.h"
 #include "ui/app/integrity_check.h"
-#include "ui/app/sha256.h"
 #include "ui/app/startup.h"
 
 namespace voldex {
 namespace {
 
 namespace gui = platform::gui;
+using gui::Sha256;
+using gui::ToHex;
 using test::ReadHostFile;
 using test::ScriptedMessageBox;
 using test::TempDir;
