@@ -23,7 +23,8 @@ struct ScanVolume {
 // space, medium code, today's date, an empty root directory. While the drive
 // cannot be reached, message 1224 offers Retry and Cancel; Cancel answers
 // the DOS error and leaves scan.volume empty. 0 on success.
-std::uint16_t PrepareScanVolume(char drive, ScanVolume& scan, platform::gui::Hwnd owner);
+[[nodiscard]] std::uint16_t PrepareScanVolume(char drive, ScanVolume& scan,
+                                              platform::gui::Hwnd owner);
 
 // The disk label of the medium in the drive as the program offers it for a
 // volume ID: the label entry's name without its dot (BACKUP19.940 reads
@@ -39,6 +40,6 @@ using ScanProgress = std::function<void(std::string_view text)>;
 // would not fit a directory record, are passed over. A drive that vanishes
 // mid-scan answers its DOS error and the half-filled volume is dropped
 // (scan.volume becomes empty). 0 on success.
-std::uint16_t ScanDirectories(ScanVolume& scan, const ScanProgress& progress);
+[[nodiscard]] std::uint16_t ScanDirectories(ScanVolume& scan, const ScanProgress& progress);
 
 }  // namespace voldex
