@@ -112,7 +112,7 @@ class CopyBuffer {
   // What cannot be written is lost to the new file only; the catalog stays
   // as it is.
   void Flush() {
-    if (!bytes_.empty()) file_.Write(bytes_.data(), bytes_.size());
+    if (!bytes_.empty()) static_cast<void>(file_.Write(bytes_.data(), bytes_.size()));
     bytes_.clear();
   }
 
