@@ -35,7 +35,8 @@ class ArchivePaths {
     } else if (!listing_) {
       // From the second archive of a directory on, its names resolve against
       // a listing held for the rest of them, without asking the host again.
-      platform::dos::CurrentListing(root_, listing_);
+      // One that cannot be read stays empty and is asked for again.
+      static_cast<void>(platform::dos::CurrentListing(root_, listing_));
     }
     const std::optional<std::string> name =
         platform::dos::DosNameOf(root_, archive.filename().native());
