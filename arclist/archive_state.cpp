@@ -85,7 +85,7 @@ void ArchiveState::AddMember(std::string_view name, std::uint16_t date, std::uin
   totalOriginalSize_ += originalSize;
   if (IsLaterDate(date, latestDate_, rule)) latestDate_ = date;
   StoreMember(table_[static_cast<std::size_t>(memberCount_)], MemberFileName(name), date, time,
-              originalSize, packedSize, 'F');
+              originalSize, packedSize, record_kind::kMember);
 }
 
 void StoreMember(MemberRecord& record, std::string_view name, std::uint16_t date,

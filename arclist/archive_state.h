@@ -29,6 +29,13 @@ inline constexpr std::size_t kDate = 15;
 inline constexpr std::size_t kPackedSize = 17;
 inline constexpr std::size_t kOriginalSize = 21;
 }  // namespace member_field
+// The record kinds: the volume the file lists, an archive, and a member of
+// the archive before it.
+namespace record_kind {
+inline constexpr char kVolume = 'V';
+inline constexpr char kArchive = 'A';
+inline constexpr char kMember = 'F';
+}  // namespace record_kind
 
 // Index 0 holds the archive record; members take 1 to 2047.
 inline constexpr std::size_t kMemberTableSize = 2048;
@@ -67,7 +74,7 @@ class ArchiveState {
   bool startFound = false;
 
   // One member more: counted, added to the total, its date weighed for the
-  // latest, stored at the next index with kind "F" under its MemberFileName.
+  // latest, stored at the next index with kind kMember under its MemberFileName.
   // Members beyond the table's room are passed over (neither stored nor
   // counted).
   void AddMember(std::string_view name, std::uint16_t date, std::uint16_t time,

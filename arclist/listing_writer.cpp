@@ -31,11 +31,13 @@ std::string_view ArchiveFileName(std::string_view archivePath) {
 
 // Puts the listing back as it was before a failed write: a file made for
 // this listing goes, an older one gets its length and unfinished record back.
+// The write has failed already, so each step here is the best that can be
+// done and none has anyone to report to.
 void RestoreListing(DosFile& listing, std::string_view listingPath, bool created,
                     std::int64_t recordsEnd, const PartialRecord& partial) {
-  listing.Close();
+  static_cast<void>(listing.Close());
   if (created) {
-    platform::dos::DeleteFile(listingPath);
+    static_cast<void>(platform::dos::DeleteFile(listingPath));
     return;
   }
   std::filesystem::path host;
@@ -50,9 +52,9 @@ void RestoreListing(DosFile& listing, std::string_view listingPath, bool created
     return;
   }
   if (listing.Seek(recordsEnd, SeekOrigin::kBegin) == kNoError) {
-    listing.Write(partial.bytes.data(), partial.length);
+    static_cast<void>(listing.Write(partial.bytes.data(), partial.length));
   }
-  listing.Close();
+  static_cast<void>(listing.Close());
 }
 
 // Positions the listing after its last whole record, keeping what an earlier
@@ -77,7 +79,7 @@ bool WriteListing(ArchiveState& state, std::string_view archivePath, std::string
   std::vector<MemberRecord>& table = state.table();
   const auto memberCount = static_cast<std::uint32_t>(state.memberCount());
   StoreMember(table[0], ArchiveFileName(archivePath), state.latestDate(), 0,
-              state.totalOriginalSize(), memberCount, 'A');
+              state.totalOriginalSize(), memberCount, record_kind::kArchive);
 
   // The caller names the listing as it made it, so its spelling finds it
   // at the first look.

@@ -61,12 +61,17 @@ void ListArchive(const std::string& archivePath, const std::string& listingPath)
 
   ArchiveState state(archive, static_cast<std::uint64_t>(size));
   reader(state);
-  archive.Close();
+  // Only read: closing it loses nothing.
+  static_cast<void>(archive.Close());
 
   // A ZIP listed from a header found behind a marker or by searching keeps
   // what it read before the end.
   if (state.startFound && state.scanStatus == kScanEndOfFile) state.scanStatus = kScanOk;
-  if (state.ok() && state.memberCount() > 0) WriteListing(state, archivePath, listingPath);
+  if (state.ok() && state.memberCount() > 0) {
+    // The export answers nothing: a listing that could not be written was
+    // put back as it was, which is all its callers can see.
+    static_cast<void>(WriteListing(state, archivePath, listingPath));
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class ZipCentralDirectory {
   // Finds the end record in the last 64 KiB of the file (its ZIP64 record
   // too) and reads the entries. Answers false when there is no directory to
   // read; a read error is left in the state's status.
-  bool Read(ArchiveState& state);
+  [[nodiscard]] bool Read(ArchiveState& state);
 
   // The entry whose local header lies at this position, if there is one.
   const CentralEntry* Find(std::uint32_t localHeader) const;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/bytes/little_endian.h"
+#include "platform/text/ascii_case.h"
 
 namespace voldex::arclist {
 namespace {
@@ -41,11 +42,7 @@ constexpr std::size_t kName = 38, kNameWidth = 13;
 std::string UpperCaseShortName(const std::array<std::uint8_t, entry::kLength>& fields) {
   const std::string_view field(reinterpret_cast<const char*>(&fields[entry::kName]),
                                entry::kNameWidth);
-  std::string name(field.substr(0, field.find('\0')));
-  for (char& c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return name;
+  return platform::ToUpperAscii(field.substr(0, field.find('\0')));
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ BenchCatalog::BenchCatalog() {
     InsertVolume(catalog, volume);
   }
   catalog.path = dosPath;
-  SaveCatalog(catalog, 0, dosPath);
+  // The loads that follow fail, and tell the benchmark so.
+  if (SaveCatalog(catalog, 0, dosPath) != 0)
+    std::fputs("The bench catalog was not saved\n", stderr);
 }
 
 BenchCatalog::~BenchCatalog() {
@@ -98,8 +100,8 @@ void TimeLoadCatalog(benchmark::State& state, const BenchCatalog& bench) {
   Catalog loaded;
   loaded.path = bench.dosPath;
   for (auto _ : state) {
-    const std::uint16_t error = LoadCatalog(loaded);
-    if (error != 0 || loaded.totals.all.files != kFileRecords) state.SkipWithError("load failed");
+    if (!LoadCatalog(loaded).ok() || loaded.totals.all.files != kFileRecords)
+      state.SkipWithError("load failed");
     state.PauseTiming();
     FreeCatalog(loaded);
     state.ResumeTiming();

@@ -156,10 +156,10 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Loads catalog.path into the catalog; answers LoadCatalog's code.
-using CatalogLoad = std::function<std::uint16_t(voldex::Catalog& catalog)>;
+// Loads catalog.path into the catalog; answers how the load ended.
+using CatalogLoad = std::function<voldex::LoadResult(voldex::Catalog& catalog)>;
 
-std::uint16_t PlainLoad(voldex::Catalog& catalog) {
+voldex::LoadResult PlainLoad(voldex::Catalog& catalog) {
   return voldex::LoadCatalog(catalog);
 }
 
@@ -169,9 +169,9 @@ std::optional<double> TimeOneLoad(benchmark::State& state, const CatalogLoad& lo
   voldex::Catalog loaded;
   loaded.path = Bench().bench.dosPath;
   const Clock::time_point start = Clock::now();
-  const std::uint16_t error = load(loaded);
+  const voldex::LoadResult result = load(loaded);
   const double seconds = SecondsSince(start);
-  if (error != 0 || loaded.totals.all.files != kFileRecords) {
+  if (!result.ok() || loaded.totals.all.files != kFileRecords) {
     state.SkipWithError("load failed");
     return std::nullopt;
   }

@@ -19,8 +19,6 @@ using arclist::MemberRecord;
 namespace member_field = arclist::member_field;
 using Align = ColumnLayout::Align;
 
-constexpr std::uint8_t kArchiveKind = 'A';
-constexpr std::uint8_t kMemberKind = 'F';
 constexpr std::size_t kPaddedNameWidth = 11;
 constexpr std::size_t kDateTimeWidth = 8;
 // Text held before it is written out.
@@ -51,12 +49,12 @@ MemberCells CellsOf(const MemberRecord& member) {
 
 void ArchiveContentsPrinter::Add(const MemberRecord& record) {
   const std::uint8_t kind = record[member_field::kKind];
-  if (kind == kMemberKind && inArchive_) {
+  if (kind == arclist::record_kind::kMember && inArchive_) {
     members_.push_back(record);
     return;
   }
   EndArchive();
-  if (kind != kArchiveKind) return;
+  if (kind != arclist::record_kind::kArchive) return;
   ++archives_;
   inArchive_ = true;
   archive_ = record;

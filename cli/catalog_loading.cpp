@@ -8,7 +8,7 @@
 #include "cli/catalog_path.h"
 #include "cli/cli_app.h"
 #include "platform/shell/message_box.h"
-#include "settings/ascii_case.h"
+#include "platform/text/ascii_case.h"
 
 namespace voldex::cli {
 
@@ -43,17 +43,17 @@ int LoadCatalogArgument(const std::vector<std::string>& arguments, std::string_v
                         std::ostream& err, Catalog& catalog) {
   const CatalogArgument argument = TakeCatalogArgument(arguments, usage, err);
   if (!argument.dosPath) return argument.exitStatus;
-  catalog.path = ToUpperAscii(*argument.dosPath);
+  catalog.path = platform::ToUpperAscii(*argument.dosPath);
   catalog.fileName = FileNameOf(catalog.path);
   if (!CheckBeforeLoading(catalog.path)) return kExitFailed;
 
-  const std::uint16_t error = LoadCatalog(catalog);
-  if (error == kTooManyVolumes) {
+  const LoadResult loaded = LoadCatalog(catalog);
+  if (loaded.outcome == LoadOutcome::kTooManyVolumes) {
     ShowMessage(0, kMsgCatalogFull, platform::kMbIconStop, catalog.fileName);
     return kExitFailed;
   }
-  if (error != 0) {
-    ShowMessage(0, kMsgLoadError, platform::kMbIconStop, std::to_string(error));
+  if (!loaded.ok()) {
+    ShowMessage(0, kMsgLoadError, platform::kMbIconStop, std::to_string(loaded.ShownNumber()));
     return kExitFailed;
   }
   ReportIncompleteCatalog(catalog, 0);

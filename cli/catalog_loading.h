@@ -14,7 +14,7 @@ namespace voldex::cli {
 // be read, is refused with the program's own message. Answers kExitOk with
 // the catalog loaded, or the exit status after telling err (usage) or the
 // message box (everything else) what is wrong.
-int LoadCatalogArgument(const std::vector<std::string>& arguments, std::string_view usage,
-                        std::ostream& err, Catalog& catalog);
+[[nodiscard]] int LoadCatalogArgument(const std::vector<std::string>& arguments,
+                                      std::string_view usage, std::ostream& err, Catalog& catalog);
 
 }  // namespace voldex::cli

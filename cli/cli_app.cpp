@@ -33,7 +33,9 @@ constexpr const char* kUsage =
 // What the desktop program does at start-up that the commands depend on:
 // a laid-out Voldex home and the date order of the settings.
 ProgramSettings StartUp() {
-  PrepareInstallation();
+  // A directory that cannot be made fails the command that needs it, with
+  // its own message.
+  static_cast<void>(PrepareInstallation());
   ProgramSettings settings = LoadSettings(0);
   SetDateOrder(settings.monthFirst ? DateOrder::kMonthFirst : DateOrder::kDayFirst);
   return settings;

@@ -14,6 +14,7 @@ inline constexpr int kExitUsage = 2;
 // Runs one voldex-cli command line (without the program name); results go to
 // out, usage errors to err. Messages of the program itself go through the
 // message-box service.
-int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+[[nodiscard]] int RunCli(const std::vector<std::string>& arguments, std::ostream& out,
+                         std::ostream& err);
 
 }  // namespace voldex::cli

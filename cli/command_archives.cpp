@@ -9,9 +9,9 @@
 #include "cli/cli_app.h"
 #include "cli/commands.h"
 #include "platform/shell/message_box.h"
+#include "platform/text/ascii_case.h"
 #include "platform/text/codepage.h"
 #include "scan/archive_contents_reader.h"
-#include "settings/ascii_case.h"
 #include "settings/program_settings.h"
 
 namespace voldex::cli {
@@ -34,7 +34,7 @@ int RunArchivesCommand(const std::vector<std::string>& arguments, const ProgramS
     return status;
   }
   // Volume IDs are held in upper case; the program finds them the same way.
-  if (!FindVolume(catalog, ToUpperAscii(platform::Utf8ToCp1252(arguments[1])))) {
+  if (!FindVolume(catalog, platform::ToUpperAscii(platform::Utf8ToCp1252(arguments[1])))) {
     err << "voldex-cli: no volume " << arguments[1] << " in "
         << platform::Cp1252ToUtf8(catalog.path) << "\n";
     return kExitFailed;

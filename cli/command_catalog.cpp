@@ -1,6 +1,6 @@
 #include <unistd.h>
 
-#include <cstdio>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -51,13 +51,20 @@ bool ParseArguments(const std::vector<std::string>& arguments, CatalogArguments&
   return true;
 }
 
-// Progress goes to a terminal, one line overwriting the last; scripts and
-// cron jobs get nothing but the result.
+// Only the process's own standard error can be a terminal; any other stream
+// given in its place is not.
+bool IsTerminal(const std::ostream& stream) {
+  return &stream == &std::cerr && isatty(STDERR_FILENO) == 1;
+}
+
+// Progress goes to the error stream when it is a terminal, one line
+// overwriting the last; scripts and cron jobs get nothing but the result.
 class TerminalEvents : public CataloguingEvents {
  public:
-  TerminalEvents(bool replace, std::ostream& out) : replace_(replace), out_(out) {}
+  TerminalEvents(bool replace, std::ostream& out, std::ostream& err)
+      : replace_(replace), out_(out), err_(err), showProgress_(IsTerminal(err)) {}
   ~TerminalEvents() override {
-    if (showProgress_) std::fputs("\r\033[K", stderr);
+    if (showProgress_) err_ << "\r\033[K" << std::flush;
   }
 
   void Progress(std::string_view text) override {
@@ -66,7 +73,7 @@ class TerminalEvents : public CataloguingEvents {
     for (char& c : line) {
       if (c == '\r') c = ' ';
     }
-    std::fprintf(stderr, "\r\033[K%s", line.c_str());
+    err_ << "\r\033[K" << line << std::flush;
   }
 
   bool ConfirmRecatalog(const Volume& oldVolume, const Volume&,
@@ -84,7 +91,8 @@ class TerminalEvents : public CataloguingEvents {
  private:
   bool replace_;
   std::ostream& out_;
-  bool showProgress_ = isatty(STDERR_FILENO) == 1;
+  std::ostream& err_;
+  bool showProgress_;
 };
 
 CatalogueOptions OptionsFrom(const ProgramSettings& settings, std::string windowsId) {
@@ -149,7 +157,7 @@ int RunCatalogCommand(const std::vector<std::string>& arguments, const ProgramSe
     return kExitFailed;
   }
 
-  TerminalEvents events(parsed.replace, out);
+  TerminalEvents events(parsed.replace, out, err);
   NoCatalogViews views;
   const CatalogueResult result = CatalogueDrive(
       catalog, *drive, OptionsFrom(settings, std::move(*windowsId)), events, views, 0);

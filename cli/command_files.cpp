@@ -7,8 +7,8 @@
 #include "cli/cli_app.h"
 #include "cli/column_layout.h"
 #include "cli/commands.h"
+#include "platform/text/ascii_case.h"
 #include "platform/text/codepage.h"
-#include "settings/ascii_case.h"
 
 namespace voldex::cli {
 
@@ -92,7 +92,8 @@ int RunFilesCommand(const std::vector<std::string>& arguments, std::ostream& out
   if (status != kExitOk) return status;
 
   // Volume IDs are held in upper case; the program finds them the same way.
-  if (oneVolume && !FindVolume(catalog, ToUpperAscii(platform::Utf8ToCp1252(arguments[1])))) {
+  if (oneVolume &&
+      !FindVolume(catalog, platform::ToUpperAscii(platform::Utf8ToCp1252(arguments[1])))) {
     err << "voldex-cli: no volume " << arguments[1] << " in "
         << platform::Cp1252ToUtf8(catalog.path) << "\n";
     return kExitFailed;

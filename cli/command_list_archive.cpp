@@ -14,7 +14,7 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/listing_cache.h"
 #include "platform/dos/name_lookup.h"
-#include "settings/ascii_case.h"
+#include "platform/text/ascii_case.h"
 
 namespace voldex::cli {
 
@@ -35,7 +35,8 @@ class ArchivePaths {
     } else if (!listing_) {
       // From the second archive of a directory on, its names resolve against
       // a listing held for the rest of them, without asking the host again.
-      platform::dos::CurrentListing(root_, listing_);
+      // One that cannot be read stays empty and is asked for again.
+      static_cast<void>(platform::dos::CurrentListing(root_, listing_));
     }
     const std::optional<std::string> name =
         platform::dos::DosNameOf(root_, archive.filename().native());
@@ -100,7 +101,7 @@ int RunListArchiveCommand(const std::vector<std::string>& arguments, std::ostrea
     const std::optional<std::string> archive = paths.DosPathOf(argument);
     const int before = printer.archives();
     if (archive) {
-      VIEWARCHIVE(ToUpperAscii(*archive).c_str(), listing.dosPath()->c_str());
+      VIEWARCHIVE(platform::ToUpperAscii(*archive).c_str(), listing.dosPath()->c_str());
       listing.TakeNewRecords(printer);
       printer.EndArchive();
     }

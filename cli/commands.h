@@ -11,32 +11,36 @@ struct ProgramSettings;
 namespace voldex::cli {
 
 // voldex-cli new CATALOG: creates an empty catalog file.
-int RunNewCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+[[nodiscard]] int RunNewCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                                std::ostream& err);
 // voldex-cli info CATALOG: prints the header dates, the volumes and the totals.
-int RunInfoCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+[[nodiscard]] int RunInfoCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                                 std::ostream& err);
 // voldex-cli volumes CATALOG: lists the volumes in table order, then totals.
-int RunVolumesCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                      std::ostream& err);
+[[nodiscard]] int RunVolumesCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                                    std::ostream& err);
 // voldex-cli files CATALOG [VOLUME-ID]: lists the files of one volume or of
 // all, each volume's in file-list order.
-int RunFilesCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                    std::ostream& err);
+[[nodiscard]] int RunFilesCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                                  std::ostream& err);
 // voldex-cli drives: lists the drive table with each drive's kind, medium,
 // label and host directory.
-int RunDrivesCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                     std::ostream& err);
+[[nodiscard]] int RunDrivesCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                                   std::ostream& err);
 // voldex-cli catalog CATALOG SOURCE [--id ID] [--replace]: catalogues a drive
 // or a directory into the catalog and saves it.
-int RunCatalogCommand(const std::vector<std::string>& arguments, const ProgramSettings& settings,
-                      std::ostream& out, std::ostream& err);
+[[nodiscard]] int RunCatalogCommand(const std::vector<std::string>& arguments,
+                                    const ProgramSettings& settings, std::ostream& out,
+                                    std::ostream& err);
 // voldex-cli list-archive ARCHIVE...: lists each archive file in turn through
 // the archive listing library and prints the records it wrote; fails when
 // any archive gave none, after listing the others.
-int RunListArchiveCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                          std::ostream& err);
+[[nodiscard]] int RunListArchiveCommand(const std::vector<std::string>& arguments,
+                                        std::ostream& out, std::ostream& err);
 // voldex-cli archives CATALOG VOLUME-ID: prints the archive contents file of a
 // catalogued volume, archive by archive.
-int RunArchivesCommand(const std::vector<std::string>& arguments, const ProgramSettings& settings,
-                       std::ostream& out, std::ostream& err);
+[[nodiscard]] int RunArchivesCommand(const std::vector<std::string>& arguments,
+                                     const ProgramSettings& settings, std::ostream& out,
+                                     std::ostream& err);
 
 }  // namespace voldex::cli

@@ -117,7 +117,7 @@ void CheckInvariants(ArchiveState& state) {
   bool latestDateListed = state.latestDate() == 0;
   for (std::size_t index = 1; index <= members; ++index) {
     const MemberRecord& record = table[index];
-    Expect(record[field::kKind] == 'F');
+    Expect(record[field::kKind] == arclist::record_kind::kMember);
     Expect(IsListedName(record));
     total += platform::ReadU32(record.data() + field::kOriginalSize);
     latestDateListed |= platform::ReadU16(record.data() + field::kDate) == state.latestDate();

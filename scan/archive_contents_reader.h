@@ -16,11 +16,12 @@ class ArchiveContentsReader {
  public:
   static constexpr std::size_t kBlockSize = 15000;
 
-  platform::dos::DosError Open(std::string_view dosPath);
+  [[nodiscard]] platform::dos::DosError Open(std::string_view dosPath);
   // The next whole record; false at the end of the file (a torn record at
   // the end is not delivered) or when a read fails.
   bool Next(arclist::MemberRecord& record);
-  void Close() { file_.Close(); }
+  // Only read: closing it loses nothing.
+  void Close() { static_cast<void>(file_.Close()); }
 
  private:
   platform::dos::DosFile file_;

@@ -33,8 +33,6 @@ constexpr int kYearCycle = 5;
 constexpr std::uint32_t kDaysPerYear = 416;  // 13 months of 32 days
 constexpr std::uint32_t kDaysPerMonth = 32;
 constexpr std::uint32_t kSecondsPerDay = 86400;
-constexpr std::uint8_t kArchiveKind = 'A';
-constexpr std::uint8_t kMemberKind = 'F';
 
 // The copy of unchanged listings is written in pieces of a little over 4000
 // bytes through a buffer that could hold four times as much.
@@ -82,7 +80,7 @@ std::string_view RecordName(const MemberRecord& record) {
 // The new file's volume record: the volume ID and nothing else.
 bool WriteVolumeRecord(DosFile& file, std::string_view volumeId) {
   MemberRecord record{};
-  record[member_field::kKind] = kVolumeKind;
+  record[member_field::kKind] = arclist::record_kind::kVolume;
   WriteTextField(record.data() + member_field::kName, member_field::kNameWidth, volumeId);
   return file.Write(record.data(), record.size()) == kNoError;
 }
@@ -114,7 +112,7 @@ class CopyBuffer {
   // What cannot be written is lost to the new file only; the catalog stays
   // as it is.
   void Flush() {
-    if (!bytes_.empty()) file_.Write(bytes_.data(), bytes_.size());
+    if (!bytes_.empty()) static_cast<void>(file_.Write(bytes_.data(), bytes_.size()));
     bytes_.clear();
   }
 
@@ -137,19 +135,22 @@ bool CopyUnchangedListings(std::string_view oldPath, const Volume& volume, DosFi
   // The old volume record is not copied.
   bool more = old.Next(record) && old.Next(record);
   while (more) {
-    if (record[member_field::kKind] != kArchiveKind || !unchanged.Contains(RecordName(record))) {
+    if (record[member_field::kKind] != arclist::record_kind::kArchive ||
+        !unchanged.Contains(RecordName(record))) {
       more = old.Next(record);
       continue;
     }
     buffer.Append(record);
     // The record that ends the group is looked at again.
-    while ((more = old.Next(record)) && record[member_field::kKind] == kMemberKind) {
+    while ((more = old.Next(record)) &&
+           record[member_field::kKind] == arclist::record_kind::kMember) {
       buffer.Append(record);
     }
   }
   old.Close();
   buffer.Flush();
-  platform::dos::DeleteFile(oldPath);
+  // An old listing left behind is only a stray file.
+  static_cast<void>(platform::dos::DeleteFile(oldPath));
   return true;
 }
 
@@ -215,8 +216,9 @@ void ScanArchives(Volume& volume, const ArchiveScanRequest& request, Cataloguing
   // A file without its volume record would be misread; it is not left behind.
   if (file.Create(path) != kNoError || !WriteVolumeRecord(file, volume.Id())) {
     if (file.IsOpen()) {
-      file.Close();
-      platform::dos::DeleteFile(path);
+      // Already failing: what cannot be removed is only a stray file.
+      static_cast<void>(file.Close());
+      static_cast<void>(platform::dos::DeleteFile(path));
     }
     ShowMessage(owner, kMsgCannotCreateFile, platform::kMbIconExclamation, path);
     return;
@@ -227,7 +229,9 @@ void ScanArchives(Volume& volume, const ArchiveScanRequest& request, Cataloguing
     oldFileMissing = !CopyUnchangedListings(
         ArchiveContentsPath(request.archiveDirectory, volume.ListingName()), volume, file, events);
   }
-  file.Close();
+  // Every record went out through its own write; the listing is appended to
+  // by name from here on.
+  static_cast<void>(file.Close());
 
   const int countToScan = request.countToScan + (oldFileMissing ? request.countUnchanged : 0);
   ListArchives(volume, request, path, oldFileMissing, countToScan, events, owner);
@@ -237,7 +241,9 @@ void ScanArchives(Volume& volume, const ArchiveScanRequest& request, Cataloguing
 
 void DropArchiveListing(Volume& volume, std::string_view archiveDirectory) {
   if (volume.ListingName().empty()) return;
-  platform::dos::DeleteFile(ArchiveContentsPath(archiveDirectory, volume.ListingName()));
+  // A listing that cannot be deleted is only a stray file now.
+  static_cast<void>(
+      platform::dos::DeleteFile(ArchiveContentsPath(archiveDirectory, volume.ListingName())));
   volume.SetListingName("");
 }
 

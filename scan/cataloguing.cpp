@@ -86,7 +86,8 @@ CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
       platform::dos::GetDriveKind(scan.drive) == platform::dos::DriveKind::kRemovable;
   if (removable && options.updateLabel && id != diskLabel) {
     events.Progress("Writing volume label on the disk...");
-    WriteVolumeLabel(owner, scan.drive, id);
+    // A disk that refuses the label has said so; the catalogue goes on.
+    static_cast<void>(WriteVolumeLabel(owner, scan.drive, id));
   }
 
   std::unique_ptr<Volume> oldVolume;

@@ -5,8 +5,8 @@
 
 #include "catalog/model/stored_name.h"
 #include "platform/dos/dos_file.h"
+#include "platform/text/ascii_case.h"
 #include "scan/text_line_reader.h"
-#include "settings/ascii_case.h"
 
 namespace voldex {
 
@@ -41,7 +41,7 @@ std::optional<DescriptionLine> ParseLine(std::string_view line) {
   if (space == std::string_view::npos || space > kLongestName) return std::nullopt;
   const std::string_view description = WithoutLeadingSpaces(line.substr(space + 1));
   if (description.empty()) return std::nullopt;
-  return DescriptionLine{ToUpperAscii(MakeStoredName(line.substr(0, space))),
+  return DescriptionLine{platform::ToUpperAscii(MakeStoredName(line.substr(0, space))),
                          description.substr(0, kLongestDescription)};
 }
 

@@ -8,9 +8,9 @@
 #include "catalog/model/stored_name.h"
 #include "platform/dos/dos_find.h"
 #include "platform/dos/dos_path.h"
+#include "platform/text/ascii_case.h"
 #include "scan/file_list_builder.h"
 #include "scan/medium.h"
-#include "settings/ascii_case.h"
 
 namespace voldex {
 
@@ -141,7 +141,7 @@ DosError DirectoryWalk::EnterRoot() {
 DosError DirectoryWalk::EnterDirectory(std::string_view name) {
   const std::string& parentPath = Current().path;
   Level& level = levels_[depth_];
-  level.path.assign(parentPath).append(ToUpperAscii(name)).push_back('\\');
+  level.path.assign(parentPath).append(platform::ToUpperAscii(name)).push_back('\\');
 
   DirectoryRecord* directory = volume_.NewDirectory();
   directory->bytes[0] = kDirectoryKind;
@@ -167,7 +167,7 @@ DosError DirectoryWalk::StartFind(Level& level, std::string_view progressText) {
 void DirectoryWalk::AddFile(Level& level, const FindEntry& entry) {
   FileRecord* file = volume_.NewFile();
   file->bytes[0] = kFileKind;
-  file->SetName(ToUpperAscii(MakeStoredName(entry.name)));
+  file->SetName(platform::ToUpperAscii(MakeStoredName(entry.name)));
   file->SetDirectoryNumber(level.directory->Number());
   file->SetSize(entry.size);
   file->SetDate(entry.date);

@@ -17,6 +17,6 @@ using ScanProgress = std::function<void(std::string_view text)>;
 // would not fit a directory record, are passed over. A drive that vanishes
 // mid-scan answers its DOS error and the half-filled volume is dropped
 // (scan.volume becomes empty). 0 on success.
-std::uint16_t ScanDirectories(ScanVolume& scan, const ScanProgress& progress);
+[[nodiscard]] std::uint16_t ScanDirectories(ScanVolume& scan, const ScanProgress& progress);
 
 }  // namespace voldex

@@ -48,8 +48,9 @@ std::unique_ptr<Volume> NewScanVolume(char drive, std::string_view label) {
   auto volume = std::make_unique<Volume>();
   volume->SetId(label.substr(0, kLongestVolumeId));
 
+  // A drive that cannot tell its space is catalogued with none.
   platform::dos::DiskSpace space;
-  platform::dos::GetDiskSpace(drive, space);
+  static_cast<void>(platform::dos::GetDiskSpace(drive, space));
   volume->SetFreeBytes(space.freeBytes);
   volume->SetUsedBytes(space.totalBytes - space.freeBytes);
   volume->SetCataloguedOn(FormatDate(platform::dos::ToDosDate(platform::Now())));
@@ -93,7 +94,9 @@ std::uint16_t PrepareScanVolume(char drive, ScanVolume& scan, platform::Hwnd own
     scan.diskLabel = ReadDiskLabel(drive);
     scan.volume = NewScanVolume(drive, scan.diskLabel);
   }
-  platform::dos::SetCurrentDosDirectory(remembered);
+  // Back to where the user was; a directory gone meanwhile leaves the
+  // scanned drive current, which is no worse.
+  static_cast<void>(platform::dos::SetCurrentDosDirectory(remembered));
   return error;
 }
 

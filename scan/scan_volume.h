@@ -21,7 +21,7 @@ struct ScanVolume {
 // space, medium code, today's date, an empty root directory. While the drive
 // cannot be reached, message 1224 offers Retry and Cancel; Cancel answers
 // the DOS error and leaves scan.volume empty. 0 on success.
-std::uint16_t PrepareScanVolume(char drive, ScanVolume& scan, platform::Hwnd owner);
+[[nodiscard]] std::uint16_t PrepareScanVolume(char drive, ScanVolume& scan, platform::Hwnd owner);
 
 // The disk label of the medium in the drive as the program offers it for a
 // volume ID: the label entry's name without its dot (BACKUP19.940 reads

@@ -22,7 +22,7 @@ std::string LabelName(std::string_view volumeId) {
 
 std::uint16_t WriteVolumeLabel(platform::Hwnd owner, char drive, std::string_view volumeId) {
   // A disk without a label refuses the delete; only the new label counts.
-  platform::dos::DeleteVolumeLabel(drive);
+  static_cast<void>(platform::dos::DeleteVolumeLabel(drive));
   const platform::dos::DosError error =
       platform::dos::CreateVolumeLabel(drive, LabelName(volumeId));
   if (error != platform::dos::kNoError) {

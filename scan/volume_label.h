@@ -14,6 +14,7 @@ std::string LabelName(std::string_view volumeId);
 
 // Writes the volume ID as the disk's label. Shows message 1222 and answers
 // the DOS error when the disk cannot take it.
-std::uint16_t WriteVolumeLabel(platform::Hwnd owner, char drive, std::string_view volumeId);
+[[nodiscard]] std::uint16_t WriteVolumeLabel(platform::Hwnd owner, char drive,
+                                             std::string_view volumeId);
 
 }  // namespace voldex

@@ -14,6 +14,6 @@ using DbfFieldChoice = std::array<bool, kDbfFieldChoiceCount>;
 DbfFieldChoice LoadDbfFields();
 
 // Writes DBF_Fields as five "Y" or "N" characters.
-bool SaveDbfFields(const DbfFieldChoice& choice);
+[[nodiscard]] bool SaveDbfFields(const DbfFieldChoice& choice);
 
 }  // namespace voldex

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "settings/ascii_case.h"
+#include "platform/text/ascii_case.h"
 #include "settings/profile_values.h"
 #include "settings/setting_sections.h"
 
@@ -31,7 +31,7 @@ bool IsClassNumber(int number) {
 }  // namespace
 
 bool FileClass::Contains(std::string_view extension) const {
-  const std::string needle = "," + ToUpperAscii(extension) + ",";
+  const std::string needle = "," + platform::ToUpperAscii(extension) + ",";
   return extensions.find(needle) != std::string::npos;
 }
 
@@ -40,7 +40,7 @@ FileClass ParseFileClass(std::string_view value) {
   if (comma == std::string_view::npos) return {};
   FileClass fileClass;
   fileClass.name = std::string(value.substr(0, std::min(comma, kMaxClassNameChars)));
-  fileClass.extensions = ToUpperAscii(value.substr(comma, kMaxClassListChars)) + ",";
+  fileClass.extensions = platform::ToUpperAscii(value.substr(comma, kMaxClassListChars)) + ",";
   return fileClass;
 }
 

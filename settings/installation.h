@@ -6,6 +6,6 @@ namespace voldex {
 // C: with its Windows directory and the default archive directory
 // C:\WINDOWS\VOLDEX\ARCHIVES. Existing directories are left alone. False
 // when a directory could not be made.
-bool PrepareInstallation();
+[[nodiscard]] bool PrepareInstallation();
 
 }  // namespace voldex

@@ -12,6 +12,6 @@ inline constexpr Color kDefaultListColor = MakeRgb(0, 128, 128);
 Color LoadListColor();
 
 // Writes ListColor as a decimal number.
-bool SaveListColor(Color color);
+[[nodiscard]] bool SaveListColor(Color color);
 
 }  // namespace voldex

@@ -54,7 +54,7 @@ ListDisplaySettings LoadListDisplay(std::string_view section);
 // Writes the display keys (not the placement) in the order ListType,
 // TextColor, BackColor, FontSize, lfHeight, lfWidth, lfItalic, lfUnderline,
 // lfPitchAndFamily, lfFontName.
-bool SaveListDisplay(const ListDisplaySettings& display, std::string_view section);
+[[nodiscard]] bool SaveListDisplay(const ListDisplaySettings& display, std::string_view section);
 
 // A window rectangle in screen coordinates.
 struct ScreenRect {
@@ -69,6 +69,6 @@ enum class WindowShowState { kNormal, kMinimized, kMaximized };
 // Stores where list 1 to 4 stands as Top, Left, Height and Width. A
 // minimised or maximised window writes nothing, so the last normal placement
 // is kept. False for another list number or when a write failed.
-bool SaveWindowPlacement(int list, const ScreenRect& rect, WindowShowState state);
+[[nodiscard]] bool SaveWindowPlacement(int list, const ScreenRect& rect, WindowShowState state);
 
 }  // namespace voldex

@@ -17,6 +17,6 @@ PrintOptions LoadPrintOptions();
 
 // Writes PrintDest ("File" or "Printer"), PrintAppend and PrintEdit, in this
 // order, each only when it differs from what the dialog read when it opened.
-bool SavePrintOptions(const PrintOptions& opened, const PrintOptions& chosen);
+[[nodiscard]] bool SavePrintOptions(const PrintOptions& opened, const PrintOptions& chosen);
 
 }  // namespace voldex

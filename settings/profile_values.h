@@ -38,8 +38,10 @@ std::int32_t ReadSettingNumber(std::string_view section, std::string_view key,
 int ReadSettingInteger(std::string_view section, std::string_view key, int defaultValue);
 
 // Writes of one key; false when the file could not be written.
-bool WriteSettingText(std::string_view section, std::string_view key, std::string_view value);
-bool WriteSettingFlag(std::string_view section, std::string_view key, bool on);
-bool WriteSettingNumber(std::string_view section, std::string_view key, std::int64_t value);
+[[nodiscard]] bool WriteSettingText(std::string_view section, std::string_view key,
+                                    std::string_view value);
+[[nodiscard]] bool WriteSettingFlag(std::string_view section, std::string_view key, bool on);
+[[nodiscard]] bool WriteSettingNumber(std::string_view section, std::string_view key,
+                                      std::int64_t value);
 
 }  // namespace voldex

@@ -62,7 +62,7 @@ struct ProgramSettings {
 ProgramSettings LoadSettings(platform::Hwnd owner);
 
 // Writes what the settings dialog changes. False when a write failed.
-bool SaveSettings(const ProgramSettings& settings);
+[[nodiscard]] bool SaveSettings(const ProgramSettings& settings);
 
 // (stored language + 1) * 1000. A stored number whose base would not fit an
 // int reads like any other unreadable number, as 0.

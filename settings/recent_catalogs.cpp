@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "settings/ascii_case.h"
+#include "platform/text/ascii_case.h"
 #include "settings/profile_values.h"
 #include "settings/setting_sections.h"
 
@@ -16,7 +16,7 @@ std::string CatalogKey(int number) {
 }
 
 std::string HeldForm(std::string_view path) {
-  return ToLowerAscii(path.substr(0, kMaxRecentCatalogChars));
+  return platform::ToLowerAscii(path.substr(0, kMaxRecentCatalogChars));
 }
 
 }  // namespace

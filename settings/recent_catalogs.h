@@ -24,12 +24,12 @@ RecentCatalogs LoadRecentCatalogs();
 
 // Writes all five keys, free entries as empty values. False when a write
 // failed.
-bool SaveRecentCatalogs(const RecentCatalogs& recent);
+[[nodiscard]] bool SaveRecentCatalogs(const RecentCatalogs& recent);
 
 // Puts an opened catalog first. A path already in the list leaves the list
 // as it is; otherwise the others move down one place and the last drops out.
 // Answers whether the list changed (and the menu needs showing again).
-bool PushRecentCatalog(RecentCatalogs& recent, std::string_view path);
+[[nodiscard]] bool PushRecentCatalog(RecentCatalogs& recent, std::string_view path);
 
 // The list to write at exit when another running program may have written
 // its own since this one read it: the entries of ours that this run opened

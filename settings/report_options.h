@@ -24,6 +24,6 @@ std::string WithReportOptions(std::string_view options,
                               const std::array<bool, kReportOptionCount>& flags);
 
 // Writes the whole string as Report_Options.
-bool SaveReportOptions(std::string_view options);
+[[nodiscard]] bool SaveReportOptions(std::string_view options);
 
 }  // namespace voldex

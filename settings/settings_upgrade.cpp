@@ -98,8 +98,13 @@ void UpgradeSettingsFile(platform::Hwnd owner) {
   platform::MessageBox(owner, kUpgradeText, kUpgradeCaption,
                        platform::kMbOk | platform::kMbIconInformation);
   const std::string oldPath = InWindowsDirectory(kOldSettingsFileName);
-  if (platform::dos::FileExists(oldPath)) platform::dos::DeleteFile(oldPath);
-  platform::dos::RenameFile(InWindowsDirectory(kSettingsFileName), oldPath);
+  // An older copy that cannot go makes the rename below fail.
+  if (platform::dos::FileExists(oldPath)) static_cast<void>(platform::dos::DeleteFile(oldPath));
+  // Only a copy just renamed is carried over, never an older one left there.
+  if (platform::dos::RenameFile(InWindowsDirectory(kSettingsFileName), oldPath) !=
+      platform::dos::kNoError) {
+    return;
+  }
 
   std::string content;
   if (!ReadWholeFile(oldPath, content)) return;

@@ -19,6 +19,6 @@ struct VolumeDefaults {
 VolumeDefaults LoadVolumeDefaults();
 
 // Writes Default_Group, Default_Location and Default_Owner, in this order.
-bool SaveVolumeDefaults(const VolumeDefaults& defaults);
+[[nodiscard]] bool SaveVolumeDefaults(const VolumeDefaults& defaults);
 
 }  // namespace voldex

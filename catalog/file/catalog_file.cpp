@@ -47,18 +47,20 @@ bool CreateCatalogFile(std::string_view path, platform::Hwnd owner) {
 }
 
 std::uint16_t ReopenCatalogFile(Catalog& catalog) {
-  catalog.file.Close();
+  // The catalog file is only ever read: closing it loses nothing.
+  static_cast<void>(catalog.file.Close());
   DosError error = FindHostFile(catalog);
   if (error == kNoError)
     error = catalog.file.OpenHost(catalog.hostPath, platform::dos::OpenMode::kRead);
   if (error == kNoError) error = catalog.file.Size(catalog.fileSize);
   catalog.open = error == kNoError;
-  if (!catalog.open) catalog.file.Close();
+  if (!catalog.open) static_cast<void>(catalog.file.Close());
   return error;
 }
 
 void CloseCatalogFile(Catalog& catalog) {
-  catalog.file.Close();
+  // Only ever read: closing it loses nothing.
+  static_cast<void>(catalog.file.Close());
   catalog.open = false;
 }
 

@@ -3,21 +3,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "catalog/file/load_result.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/model/catalog.h"
 #include "platform/base/window_handle.h"
 
 namespace voldex {
 
-// Answers of the catalog reader besides the DOS error numbers.
-inline constexpr std::uint16_t kCatalogEnd = 999;
-inline constexpr std::uint16_t kUnknownRecordKind = 102;
-// The file holds more volumes than a catalog can.
-inline constexpr std::uint16_t kTooManyVolumes = 103;
-
 // Creates a catalog file holding only a new header; the DOS error, or
 // kFileExists for a file already there, which is left untouched.
-std::uint16_t WriteNewCatalogFile(std::string_view path);
+[[nodiscard]] std::uint16_t WriteNewCatalogFile(std::string_view path);
 // WriteNewCatalogFile, showing message 1036 with the DOS error and answering
 // false when that fails.
 bool CreateCatalogFile(std::string_view path, platform::Hwnd owner = 0);
@@ -29,7 +24,7 @@ void ReportIncompleteCatalog(const Catalog& catalog, platform::Hwnd owner);
 // Opens catalog.hostPath (found from catalog.path when empty) for reading:
 // sets the open flag and the file size, or clears the open flag and answers
 // the DOS error.
-std::uint16_t ReopenCatalogFile(Catalog& catalog);
+[[nodiscard]] std::uint16_t ReopenCatalogFile(Catalog& catalog);
 void CloseCatalogFile(Catalog& catalog);
 
 // Every change to the catalog comes through here: the header's

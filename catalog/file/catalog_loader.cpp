@@ -43,28 +43,28 @@ class CatalogBuilder {
         directoryByNumber_(kDirectoryNumbers, nullptr),
         lastFileByNumber_(kDirectoryNumbers, nullptr) {}
 
-  // Answers 0, or the error that ends the load.
-  std::uint16_t Add(std::uint8_t kind, const std::uint8_t* bytes) {
+  // Answers kLoaded, or the outcome that ends the load.
+  [[nodiscard]] LoadOutcome Add(std::uint8_t kind, const std::uint8_t* bytes) {
     switch (kind) {
       case kHeaderKind:
         std::memcpy(catalog_.header.data(), bytes, kRecordSize);
-        return 0;
+        return LoadOutcome::kLoaded;
       case kVolumeKind:
         return AddVolume(bytes);
       case kVolumeDescriptionKind:
-        if (current_ == nullptr) return kUnknownRecordKind;
+        if (current_ == nullptr) return LoadOutcome::kUnknownRecordKind;
         std::memcpy(current_->descriptionRecord.data(), bytes, kRecordSize);
-        return 0;
+        return LoadOutcome::kLoaded;
       case kVolumeIconKind:
-        if (current_ == nullptr) return kUnknownRecordKind;
+        if (current_ == nullptr) return LoadOutcome::kUnknownRecordKind;
         AddIcon(bytes);
-        return 0;
+        return LoadOutcome::kLoaded;
       case kDirectoryKind:
         return AddDirectory(bytes);
       case kFileKind:
         return AddFile(bytes);
       default:
-        return kUnknownRecordKind;
+        return LoadOutcome::kUnknownRecordKind;
     }
   }
 
@@ -86,7 +86,7 @@ class CatalogBuilder {
   }
 
  private:
-  std::uint16_t AddVolume(const std::uint8_t* bytes) {
+  [[nodiscard]] LoadOutcome AddVolume(const std::uint8_t* bytes) {
     CheckCurrentVolumeComplete();
     auto volume = std::make_unique<Volume>();
     std::memcpy(volume->record.data(), bytes, kRecordSize);
@@ -106,11 +106,11 @@ class CatalogBuilder {
       if (!text.empty()) AddValue(*list, text);
     }
     Volume* added = volume.get();
-    if (InsertVolume(catalog_, volume) == kVolumeTableFull) return kTooManyVolumes;
+    if (InsertVolume(catalog_, volume) == kVolumeTableFull) return LoadOutcome::kTooManyVolumes;
     current_ = added;
     lastDirectory_ = nullptr;
     lastFile_ = nullptr;
-    return 0;
+    return LoadOutcome::kLoaded;
   }
 
   // A stored count cut to what the file can still hold: the records of a
@@ -131,8 +131,8 @@ class CatalogBuilder {
         platform::ExtractIcon(std::string(current_->IconPath()), current_->IconIndex());
   }
 
-  std::uint16_t AddDirectory(const std::uint8_t* bytes) {
-    if (current_ == nullptr) return kUnknownRecordKind;
+  [[nodiscard]] LoadOutcome AddDirectory(const std::uint8_t* bytes) {
+    if (current_ == nullptr) return LoadOutcome::kUnknownRecordKind;
     DirectoryRecord* directory = current_->NewDirectory();
     std::memcpy(directory->bytes.data(), bytes, kRecordSize);
     (lastDirectory_ ? lastDirectory_->next : current_->firstDirectory) = directory;
@@ -140,14 +140,15 @@ class CatalogBuilder {
     current_->SetDirectoryCount(current_->DirectoryCount() + 1);
     directoryByNumber_[directory->Number()] = directory;
     lastFileByNumber_[directory->Number()] = nullptr;
-    return 0;
+    return LoadOutcome::kLoaded;
   }
 
-  std::uint16_t AddFile(const std::uint8_t* bytes) {
-    if (current_ == nullptr) return kUnknownRecordKind;
+  [[nodiscard]] LoadOutcome AddFile(const std::uint8_t* bytes) {
+    if (current_ == nullptr) return LoadOutcome::kUnknownRecordKind;
     const std::uint16_t number = platform::ReadU16(bytes + file_field::kDirectoryNumber);
     DirectoryRecord* directory = directoryByNumber_[number];
-    if (directory == nullptr || directory->volume != current_) return kUnknownRecordKind;
+    if (directory == nullptr || directory->volume != current_)
+      return LoadOutcome::kUnknownRecordKind;
     FileRecord* file = current_->NewFile();
     std::memcpy(file->bytes.data(), bytes, kRecordSize);
     file->directory = directory;
@@ -157,7 +158,7 @@ class CatalogBuilder {
     FileRecord*& lastInDirectory = lastFileByNumber_[number];
     (lastInDirectory ? lastInDirectory->nextInDirectory : directory->firstFile) = file;
     lastInDirectory = file;
-    return 0;
+    return LoadOutcome::kLoaded;
   }
 
   Catalog& catalog_;
@@ -179,7 +180,7 @@ int PercentRead(std::int64_t position, std::int64_t size) {
 
 }  // namespace
 
-std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter) {
+LoadResult LoadCatalog(Catalog& catalog, const LoadMeter& meter) {
   FreeCatalog(catalog);
   catalog.totals = {};
   catalog.incomplete = false;
@@ -189,32 +190,37 @@ std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter) {
 
   // The host file is found again from the DOS path of the catalog to load.
   catalog.hostPath.clear();
-  if (const std::uint16_t error = ReopenCatalogFile(catalog); error != 0) return error;
+  if (const auto error = ReopenCatalogFile(catalog); error != platform::dos::kNoError) {
+    return LoadResult::FromDosError(error);
+  }
 
   RecordReader reader(catalog.file, catalog.fileSize);
   CatalogBuilder builder(catalog, catalog.fileSize);
-  std::uint16_t error = 0;
-  while (error == 0) {
+  LoadResult result;
+  while (result.ok()) {
     const std::uint8_t kind = reader.Next();
-    error = reader.error();
-    if (error != 0) break;
-    error = builder.Add(kind, reader.record());
+    if (reader.error() != platform::dos::kNoError) {
+      result = LoadResult::FromDosError(reader.error());
+      break;
+    }
+    if (reader.atEnd()) break;
+    result.outcome = builder.Add(kind, reader.record());
     if (meter && PercentRead(reader.filePosition(), catalog.fileSize) > nextMeterStep) {
       meter(nextMeterStep);
       nextMeterStep += kMeterStep;
     }
   }
 
-  if (error == kCatalogEnd) {
+  if (result.ok()) {
     if (reader.cutShort()) builder.MarkIncomplete();
     builder.CheckCurrentVolumeComplete();
     RecomputeTotals(catalog);
     catalog.modified = false;
-    return 0;
+    return result;
   }
   FreeCatalog(catalog);
   catalog.totals = {};
-  return error;
+  return result;
 }
 
 }  // namespace voldex

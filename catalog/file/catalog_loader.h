@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "catalog/file/load_result.h"
 #include "catalog/model/catalog.h"
 
 namespace voldex {
@@ -12,11 +13,10 @@ namespace voldex {
 using LoadMeter = std::function<void(int meterValue)>;
 
 // Fills the catalog from the file at catalog.path, whose host file becomes
-// catalog.hostPath: 0 on success, a DOS error number, kUnknownRecordKind for
-// a record that does not belong where it stands, or kTooManyVolumes. A
+// catalog.hostPath, and answers how the load ended (load_result.h). A
 // catalog just loaded counts as unmodified; one whose file ended short of
 // its records loads what is there and counts as incomplete. After a failure
 // nothing loaded is kept.
-std::uint16_t LoadCatalog(Catalog& catalog, const LoadMeter& meter = {});
+[[nodiscard]] LoadResult LoadCatalog(Catalog& catalog, const LoadMeter& meter = {});
 
 }  // namespace voldex

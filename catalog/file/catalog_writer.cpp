@@ -153,7 +153,9 @@ std::uint16_t SaveCatalog(Catalog& catalog, platform::Hwnd owner, std::string_vi
   if (error != kNoError) {
     ShowMessage(owner, failureMessage, platform::kMbIconStop, catalog.fileName);
   }
-  ReopenCatalogFile(catalog);
+  // A file that cannot be reopened leaves the catalog marked closed; the
+  // save's own outcome is what the caller needs.
+  static_cast<void>(ReopenCatalogFile(catalog));
   return error;
 }
 

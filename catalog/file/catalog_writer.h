@@ -15,7 +15,8 @@ namespace voldex {
 // under a temporary name and moved into place only once complete, so a
 // failure leaves it as it was. Shows failureMessage when the save fails.
 // Reopens the catalog's own file either way; answers the save's DOS error.
-std::uint16_t SaveCatalog(Catalog& catalog, platform::Hwnd owner, std::string_view target,
-                          int failureMessage = kMsgSaveFailed);
+[[nodiscard]] std::uint16_t SaveCatalog(Catalog& catalog, platform::Hwnd owner,
+                                        std::string_view target,
+                                        int failureMessage = kMsgSaveFailed);
 
 }  // namespace voldex

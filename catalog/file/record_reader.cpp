@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "catalog/file/catalog_file.h"
-
 namespace voldex {
 
 RecordReader::RecordReader(platform::dos::DosFile& file, std::int64_t fileSize)
@@ -11,7 +9,7 @@ RecordReader::RecordReader(platform::dos::DosFile& file, std::int64_t fileSize)
 
 bool RecordReader::FillWindow() {
   if (filePosition_ > fileSize_) {
-    error_ = kCatalogEnd;
+    atEnd_ = true;
     return false;
   }
   using platform::dos::kNoError;
@@ -31,10 +29,10 @@ bool RecordReader::FillWindow() {
 }
 
 std::uint8_t RecordReader::Next() {
-  if (error_ != 0) return 0;
+  if (error_ != 0 || atEnd_) return 0;
   if (position_ + kRecordSize > kWindowSize && !endOfFile_ && !FillWindow()) return 0;
   if (position_ >= valid_) {
-    error_ = kCatalogEnd;
+    atEnd_ = true;
     return 0;
   }
   const std::uint8_t* at = window_.get() + position_;
@@ -45,7 +43,7 @@ std::uint8_t RecordReader::Next() {
   // is remembered so that the loss can be told.
   if (position_ + length > valid_) {
     cutShort_ = true;
-    error_ = kCatalogEnd;
+    atEnd_ = true;
     return 0;
   }
   if (kind == kShortFileKind) {

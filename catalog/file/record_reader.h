@@ -18,13 +18,14 @@ class RecordReader {
 
   RecordReader(platform::dos::DosFile& file, std::int64_t fileSize);
 
-  // The kind letter of the next record, or 0 once error() is set (kCatalogEnd
-  // at the end of the file, including a last record that is cut short).
+  // The kind letter of the next record, or 0 once error() is set or the end
+  // is reached (atEnd(), also after a last record that is cut short).
   std::uint8_t Next();
   // The 75 bytes of the record Next() answered; a short file record "G"
   // comes expanded into an "F" record with an empty description.
   const std::uint8_t* record() const { return record_; }
-  std::uint16_t error() const { return error_; }
+  platform::dos::DosError error() const { return error_; }
+  bool atEnd() const { return atEnd_; }
   // True once the end came inside a record: the file was cut short.
   bool cutShort() const { return cutShort_; }
   // Offset in the file of the next record.
@@ -41,7 +42,8 @@ class RecordReader {
   std::int64_t filePosition_ = 0;
   bool endOfFile_ = false;
   bool cutShort_ = false;
-  std::uint16_t error_ = 0;
+  bool atEnd_ = false;
+  platform::dos::DosError error_ = platform::dos::kNoError;
   RecordBytes expanded_{};
   const std::uint8_t* record_ = nullptr;
 };

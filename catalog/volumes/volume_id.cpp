@@ -1,5 +1,7 @@
 #include "catalog/volumes/volume_id.h"
 
+#include "platform/text/ascii_case.h"
+
 namespace voldex {
 
 namespace {
@@ -14,10 +16,7 @@ bool ValidateVolumeId(std::string_view text, std::string& cleanedId) {
   if (trimmed.find_first_of(kForbiddenCharacters) != std::string_view::npos) return false;
   // A zero byte would end the stored ID early and leave an invisible part.
   if (trimmed.find('\0') != std::string_view::npos) return false;
-  cleanedId.assign(trimmed);
-  for (char& c : cleanedId) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  cleanedId = platform::ToUpperAscii(trimmed);
   return true;
 }
 

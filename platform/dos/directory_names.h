@@ -27,6 +27,6 @@ void AssignDosNames(std::vector<ListedName>& entries);
 
 // Reads every entry of an open directory but "." and "..", in host-name
 // order, with their DOS names. The descriptor stays open, read to its end.
-DosError ReadDirectoryNames(int directoryFd, std::vector<ListedName>& entries);
+[[nodiscard]] DosError ReadDirectoryNames(int directoryFd, std::vector<ListedName>& entries);
 
 }  // namespace platform::dos

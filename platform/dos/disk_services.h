@@ -15,7 +15,7 @@ DriveKind GetDriveKind(char letter);
 // The media descriptor of the drive (the get-drive-data service): the FAT
 // boot sector's media byte when the medium is FAT and readable, 0 for
 // optical media, 0xF8 otherwise. kDriveNotReady when the medium is absent.
-DosError GetMediaDescriptor(char letter, std::uint8_t& descriptor);
+[[nodiscard]] DosError GetMediaDescriptor(char letter, std::uint8_t& descriptor);
 
 // Free space and size of the medium, in full: a catalog record holds at
 // most 2,147,483,647 bytes, so the caller saturates what it stores, after
@@ -24,7 +24,7 @@ struct DiskSpace {
   std::int64_t freeBytes = 0;
   std::int64_t totalBytes = 0;
 };
-DosError GetDiskSpace(char letter, DiskSpace& space);
+[[nodiscard]] DosError GetDiskSpace(char letter, DiskSpace& space);
 
 // Removes the medium's volume label, or gives it a new one from the name of
 // its label entry ("BACKUP19.940" becomes the label BACKUP19940), with the
@@ -34,7 +34,7 @@ DosError GetDiskSpace(char letter, DiskSpace& space);
 // directory, its filesystem has no tool here or the tool fails, the error of
 // the device when it cannot be written, kInvalidParameter for a name that
 // is empty or longer than 11 characters without its dot.
-DosError DeleteVolumeLabel(char letter);
-DosError CreateVolumeLabel(char letter, std::string_view labelName);
+[[nodiscard]] DosError DeleteVolumeLabel(char letter);
+[[nodiscard]] DosError CreateVolumeLabel(char letter, std::string_view labelName);
 
 }  // namespace platform::dos

@@ -33,6 +33,6 @@ inline constexpr DosError kInvalidParameter = 87;
 
 // Maps a host errno value to the DOS error number a DOS program would have
 // seen for the same failure.
-DosError DosErrorFromErrno(int error);
+[[nodiscard]] DosError DosErrorFromErrno(int error);
 
 }  // namespace platform::dos

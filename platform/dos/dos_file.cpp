@@ -89,7 +89,8 @@ DosError OpenHostFile(std::string_view dosPath, PathUse use, FirstLook look, int
 }  // namespace
 
 DosFile::~DosFile() {
-  Close();
+  // A destructor has no one to tell; callers that care close first.
+  static_cast<void>(Close());
 }
 
 DosFile::DosFile(DosFile&& other) noexcept
@@ -97,7 +98,8 @@ DosFile::DosFile(DosFile&& other) noexcept
 
 DosFile& DosFile::operator=(DosFile&& other) noexcept {
   if (this != &other) {
-    Close();
+    // As in the destructor: the file given up has no one to report to.
+    static_cast<void>(Close());
     fd_ = std::exchange(other.fd_, -1);
     position_ = std::exchange(other.position_, -1);
   }
@@ -106,7 +108,8 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
 
 DosError DosFile::Take(DosError error, int fd) {
   if (error != kNoError) return error;
-  Close();
+  // The file given up for the new one; its close has no one to report to.
+  static_cast<void>(Close());
   fd_ = fd;
   position_ = 0;
   return kNoError;

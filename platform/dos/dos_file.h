@@ -36,36 +36,38 @@ class DosFile {
   DosFile& operator=(const DosFile&) = delete;
 
   // Opens an existing file.
-  DosError Open(std::string_view dosPath, OpenMode mode, FirstLook look = FirstLook::kDirectories);
+  [[nodiscard]] DosError Open(std::string_view dosPath, OpenMode mode,
+                              FirstLook look = FirstLook::kDirectories);
   // Opens an existing file for reading and answers its size at opening.
-  DosError OpenToRead(std::string_view dosPath, std::int64_t& size);
+  [[nodiscard]] DosError OpenToRead(std::string_view dosPath, std::int64_t& size);
   // Creates a file, or truncates an existing one, open for reading and writing.
-  DosError Create(std::string_view dosPath);
+  [[nodiscard]] DosError Create(std::string_view dosPath);
   // Creates a file that does not exist yet; an existing one is kFileExists
   // and stays as it is.
-  DosError CreateNew(std::string_view dosPath);
+  [[nodiscard]] DosError CreateNew(std::string_view dosPath);
   // Opens an existing file by its host path, as found when it was first
   // opened by its DOS path.
-  DosError OpenHost(const std::filesystem::path& hostPath, OpenMode mode);
+  [[nodiscard]] DosError OpenHost(const std::filesystem::path& hostPath, OpenMode mode);
   // Takes over a host file handle opened elsewhere in this layer.
-  DosError Adopt(int hostHandle);
+  [[nodiscard]] DosError Adopt(int hostHandle);
 
   // Reads up to count bytes; bytesRead is less than count only at the end.
-  DosError Read(void* buffer, std::size_t count, std::size_t& bytesRead);
+  [[nodiscard]] DosError Read(void* buffer, std::size_t count, std::size_t& bytesRead);
   // Writes all count bytes or answers an error (a full disk is kDiskFull).
-  DosError Write(const void* buffer, std::size_t count);
+  [[nodiscard]] DosError Write(const void* buffer, std::size_t count);
   // A move from the front to where the file already stands asks the host
   // nothing.
-  DosError Seek(std::int64_t offset, SeekOrigin origin, std::int64_t* newPosition = nullptr);
-  DosError Size(std::int64_t& size) const;
+  [[nodiscard]] DosError Seek(std::int64_t offset, SeekOrigin origin,
+                              std::int64_t* newPosition = nullptr);
+  [[nodiscard]] DosError Size(std::int64_t& size) const;
   // Waits until what was written is on the disk.
-  DosError Sync();
+  [[nodiscard]] DosError Sync();
   // Answers the error of the last deferred write, if the host reports one.
-  DosError Close();
+  [[nodiscard]] DosError Close();
   bool IsOpen() const { return fd_ >= 0; }
 
  private:
-  DosError Take(DosError error, int fd);
+  [[nodiscard]] DosError Take(DosError error, int fd);
 
   int fd_ = -1;
   // Where the handle stands, as its own transfers and moves left it; -1 when
@@ -74,9 +76,9 @@ class DosFile {
 };
 
 // Renames or moves a file or directory; an existing target is access denied.
-DosError RenameFile(std::string_view fromDosPath, std::string_view toDosPath);
+[[nodiscard]] DosError RenameFile(std::string_view fromDosPath, std::string_view toDosPath);
 // Deletes a file; a directory is access denied.
-DosError DeleteFile(std::string_view dosPath);
+[[nodiscard]] DosError DeleteFile(std::string_view dosPath);
 // True when the path names an existing regular file.
 bool FileExists(std::string_view dosPath);
 

@@ -55,9 +55,9 @@ class DosFind {
   // root directory only. Answers kNoMoreFiles (18) when nothing matches, or
   // the error of the path: kPathNotFound, kInvalidDrive, kDriveNotReady,
   // kAccessDenied for a directory that cannot be read.
-  DosError First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry);
+  [[nodiscard]] DosError First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry);
   // kNoMoreFiles after the last entry.
-  DosError Next(FindEntry& entry);
+  [[nodiscard]] DosError Next(FindEntry& entry);
 
  private:
   struct State;

@@ -24,7 +24,8 @@ enum class PathUse {
 // Answers kInvalidDrive for an unmapped letter, kDriveNotReady when the
 // drive's directory is not there, kPathNotFound for a missing directory and
 // kFileNotFound for a missing last component with kExisting.
-DosError ResolveDosPath(std::string_view dosPath, PathUse use, std::filesystem::path& hostPath);
+[[nodiscard]] DosError ResolveDosPath(std::string_view dosPath, PathUse use,
+                                      std::filesystem::path& hostPath);
 
 // The host path a DOS path names when each of its names is spelled on the
 // host exactly as given, found without looking at any directory. False for
@@ -48,6 +49,6 @@ void SplitLastName(std::string_view dosPath, std::string_view& directory, std::s
 // "D:NAME" on another drive is taken from that drive's root.
 std::string CurrentDosDirectory();
 // Makes an existing directory current, and its drive the current drive.
-DosError SetCurrentDosDirectory(std::string_view dosPath);
+[[nodiscard]] DosError SetCurrentDosDirectory(std::string_view dosPath);
 
 }  // namespace platform::dos

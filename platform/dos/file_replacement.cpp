@@ -82,7 +82,8 @@ void SyncDirectory(const std::filesystem::path& directory) {
 
 FileReplacement::~FileReplacement() {
   if (committed_ || temporary_.empty()) return;
-  file_.Close();
+  // The unfinished temporary file goes anyway.
+  static_cast<void>(file_.Close());
   unlink(temporary_.c_str());
 }
 
@@ -97,7 +98,8 @@ DosError FileReplacement::Begin(const std::filesystem::path& target) {
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return LastError();
   temporary_ = pattern;
-  file_.Adopt(fd);
+  // Adopting an open descriptor cannot fail.
+  static_cast<void>(file_.Adopt(fd));
   return MatchOldFile(fd, replaced_);
 }
 

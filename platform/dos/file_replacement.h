@@ -22,7 +22,7 @@ class FileReplacement {
   // Creates the temporary file for a new version of target, with the owner
   // and permissions of the file it replaces. A symbolic link is followed:
   // the file it points to is replaced and the link stays a link.
-  DosError Begin(const std::filesystem::path& target);
+  [[nodiscard]] DosError Begin(const std::filesystem::path& target);
   // Where the new version is written.
   DosFile& file() { return file_; }
   // The file the new version replaces: target, or the file its links lead to.
@@ -32,7 +32,7 @@ class FileReplacement {
   // With a backup path, the old version, when there is one, is kept under
   // that name, replacing an older backup; a backup that cannot be removed
   // fails the whole replacement before anything changed.
-  DosError Commit(const std::filesystem::path& backup = {});
+  [[nodiscard]] DosError Commit(const std::filesystem::path& backup = {});
 
  private:
   DosFile file_;

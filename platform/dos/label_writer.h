@@ -22,6 +22,7 @@ std::vector<std::string> LabelCommand(std::string_view fsType, const std::string
 // read-only mounts, kAccessDenied when the drive is a plain directory, its
 // filesystem has no tool here or the tool fails, the error of the device
 // when it cannot be written.
-DosError WriteFilesystemLabel(const Drive& drive, const std::optional<std::string>& label);
+[[nodiscard]] DosError WriteFilesystemLabel(const Drive& drive,
+                                            const std::optional<std::string>& label);
 
 }  // namespace platform::dos

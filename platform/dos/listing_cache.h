@@ -49,8 +49,8 @@ std::shared_ptr<const NameListing> TrustedListing(const std::filesystem::path& d
 // The listing of a directory as it is now: the cached one when still good,
 // otherwise the directory is read again. kPathNotFound when there is no
 // such directory.
-DosError CurrentListing(const std::filesystem::path& directory,
-                        std::shared_ptr<const NameListing>& listing);
+[[nodiscard]] DosError CurrentListing(const std::filesystem::path& directory,
+                                      std::shared_ptr<const NameListing>& listing);
 
 // A listing that a directory search still holds (besides the cache), taken
 // as it is without asking the host: while a search is under way, the names
@@ -59,10 +59,11 @@ DosError CurrentListing(const std::filesystem::path& directory,
 std::shared_ptr<const NameListing> HeldListing(const std::filesystem::path& directory);
 
 // Opens a host directory for reading; kPathNotFound when there is none.
-DosError OpenHostDirectory(const std::filesystem::path& directory, int& fd);
+[[nodiscard]] DosError OpenHostDirectory(const std::filesystem::path& directory, int& fd);
 
 // Reads an open directory (described by info) into a listing and caches it.
-DosError ReadListing(const std::filesystem::path& directory, int directoryFd,
-                     const struct stat& info, std::shared_ptr<const NameListing>& listing);
+[[nodiscard]] DosError ReadListing(const std::filesystem::path& directory, int directoryFd,
+                                   const struct stat& info,
+                                   std::shared_ptr<const NameListing>& listing);
 
 }  // namespace platform::dos

@@ -25,8 +25,9 @@ enum class EntryKind { kUnknown, kDirectory, kOther };
 // is trusted and current answers first (listing_cache.h); otherwise the
 // directory is read only when probing the name as given and upper-cased
 // does not answer.
-DosError FindHostName(const std::filesystem::path& directory, std::string_view dosName,
-                      std::string& hostName, EntryKind* kind = nullptr);
+[[nodiscard]] DosError FindHostName(const std::filesystem::path& directory,
+                                    std::string_view dosName, std::string& hostName,
+                                    EntryKind* kind = nullptr);
 
 // The DOS name of an entry of a host directory: the name a directory search
 // delivers for it. A name the directory does not hold keeps its DOS

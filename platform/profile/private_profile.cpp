@@ -9,6 +9,7 @@
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/file_replacement.h"
+#include "platform/text/ascii_case.h"
 #include "platform/text/codepage.h"
 
 namespace platform::profile {
@@ -22,18 +23,6 @@ std::string_view Trim(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(kBlanks);
   return text.substr(first, last - first + 1);
-}
-
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
 }
 
 // One stored line: its text and the line ending that followed it (empty for
@@ -135,7 +124,7 @@ struct SectionSpan {
 std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, std::string_view section) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto name = SectionName(lines[i].text);
-    if (!name || !EqualsIgnoringCase(*name, section)) continue;
+    if (!name || !EqualIgnoringAsciiCase(*name, section)) continue;
     std::size_t end = i + 1;
     while (end < lines.size() && !SectionName(lines[end].text)) ++end;
     return SectionSpan{i, end};
@@ -147,7 +136,7 @@ std::optional<std::size_t> FindKey(const std::vector<Line>& lines, SectionSpan s
                                    std::string_view key) {
   for (std::size_t i = span.header + 1; i < span.end; ++i) {
     const auto entry = EntryOf(lines[i].text);
-    if (entry && EqualsIgnoringCase(entry->key, key)) return i;
+    if (entry && EqualIgnoringAsciiCase(entry->key, key)) return i;
   }
   return std::nullopt;
 }
@@ -202,7 +191,7 @@ ProfileReadScope::Held*& InnermostScope() {
 
 ProfileReadScope::Held* ScopeHolding(const std::string& dosPath) {
   for (ProfileReadScope::Held* held = InnermostScope(); held != nullptr; held = held->outer) {
-    if (EqualsIgnoringCase(held->dosPath, dosPath)) return held;
+    if (EqualIgnoringAsciiCase(held->dosPath, dosPath)) return held;
   }
   return nullptr;
 }

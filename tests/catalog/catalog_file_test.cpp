@@ -102,7 +102,7 @@ class CatalogSaveTest : public test::CatalogFileTest {
   void LoadThreeVolumes() {
     original_ = ThreeVolumeCatalog();
     PutCatalog(original_);
-    ASSERT_EQ(LoadCatalog(catalog_), 0);
+    ASSERT_EQ(LoadCatalog(catalog_), LoadResult{});
   }
   void Insert(std::unique_ptr<Volume> volume) { ASSERT_GT(InsertVolume(catalog_, volume), 0); }
 
@@ -118,7 +118,7 @@ TEST_F(CatalogSaveTest, NewCatalogFileIsOneHeaderOfTodayAndLoadsEmpty) {
   EXPECT_EQ(bytes.substr(19, 20), "Created by catalogue");
 
   catalog_.path = "C:\\NEW.CAT";
-  ASSERT_EQ(LoadCatalog(catalog_), 0);
+  ASSERT_EQ(LoadCatalog(catalog_), LoadResult{});
   EXPECT_TRUE(catalog_.volumes.empty());
   EXPECT_EQ(catalog_.totals.all, VolumeTotals{});
   EXPECT_EQ(catalog_.totals.group, VolumeTotals{});
@@ -150,7 +150,7 @@ TEST_F(CatalogSaveTest, ACatalogThatIsNoRegularFileIsRefusedAtOnce) {
   const CatalogFileCheck check = CheckCatalogFile("C:\\TEST.CAT");
   EXPECT_EQ(check.kind, CatalogFileKind::kCannotOpen);
   EXPECT_EQ(check.dosError, platform::dos::kAccessDenied);
-  EXPECT_EQ(LoadCatalog(catalog_), platform::dos::kAccessDenied);
+  EXPECT_EQ(LoadCatalog(catalog_), LoadResult::FromDosError(platform::dos::kAccessDenied));
   EXPECT_FALSE(catalog_.open);
 }
 
@@ -320,7 +320,7 @@ TEST_F(CatalogSaveTest, BackupNameReplacesTheExtensionOfTheFileNameOnly) {
   std::filesystem::create_directory(HostPath("CATS.D"));
   test::WriteHostFile(HostPath("CATS.D/MINE"), RawCatalog().S().bytes());
   catalog_.path = "C:\\CATS.D\\MINE";
-  ASSERT_EQ(LoadCatalog(catalog_), 0);
+  ASSERT_EQ(LoadCatalog(catalog_), LoadResult{});
   Insert(MakeVolume("ONE"));
 
   ASSERT_EQ(SaveCatalog(catalog_, kOwner, ""), 0);
@@ -347,7 +347,7 @@ TEST_F(CatalogSaveTest, SaveAsWritesTheTargetOnlyAndKeepsTheOpenCatalog) {
 
   Catalog other;
   other.path = "C:\\OTHER.CAT";
-  ASSERT_EQ(LoadCatalog(other), 0);
+  ASSERT_EQ(LoadCatalog(other), LoadResult{});
   EXPECT_EQ(VolumeIds(other), (std::vector<std::string>{"ALPHA", "BETA", "DELTA", "GAMMA"}));
 }
 
@@ -362,7 +362,7 @@ TEST_F(CatalogSaveTest, GroupSaveWritesOnlyVolumesOfTheGroup) {
 
   Catalog group;
   group.path = "C:\\GROUP.CAT";
-  ASSERT_EQ(LoadCatalog(group), 0);
+  ASSERT_EQ(LoadCatalog(group), LoadResult{});
   EXPECT_EQ(VolumeIds(group), (std::vector<std::string>{"ALPHA", "GAMMA"}));
   EXPECT_EQ(test::ReadHostFile(HostPath("NONE.CAT")), UnusualHeader());
 }
@@ -374,7 +374,7 @@ TEST_F(CatalogSaveTest, InconsistentVolumeIsLeftOutWithoutAMessage) {
   ASSERT_EQ(SaveCatalog(catalog_, kOwner, ""), 0);
 
   EXPECT_TRUE(boxes_.shown().empty());
-  ASSERT_EQ(LoadCatalog(catalog_), 0);
+  ASSERT_EQ(LoadCatalog(catalog_), LoadResult{});
   EXPECT_EQ(VolumeIds(catalog_), (std::vector<std::string>{"BETA", "GAMMA"}));
 }
 
@@ -419,7 +419,7 @@ TEST_F(CatalogSaveTest, FailedWriteLeavesTheCatalogWholeTheBackupAsItWasAndNoTem
   ASSERT_GT(big.size(), 3u * 8192);
   PutCatalog(big);
   test::WriteHostFile(HostPath("TEST.BCK"), RawCatalog().S().bytes());
-  ASSERT_EQ(LoadCatalog(catalog_), 0);
+  ASSERT_EQ(LoadCatalog(catalog_), LoadResult{});
   MarkCatalogModified(catalog_);
   const std::set<std::string> namesBefore = NamesIn(HostPath(""));
 
@@ -445,7 +445,7 @@ TEST_F(CatalogSaveTest, FailedWriteLeavesTheCatalogWholeTheBackupAsItWasAndNoTem
 
 TEST_F(CatalogSaveTest, FailedSaveAsLeavesAnExistingTargetWhole) {
   PutCatalog(BigCatalog());
-  ASSERT_EQ(LoadCatalog(catalog_), 0);
+  ASSERT_EQ(LoadCatalog(catalog_), LoadResult{});
   const std::string oldCopy = ThreeVolumeCatalog();
   test::WriteHostFile(HostPath("COPY.CAT"), oldCopy);
   const std::set<std::string> namesBefore = NamesIn(HostPath(""));
@@ -501,7 +501,7 @@ TEST_F(CatalogSaveTest, SaveKeepsTheHostNameOfTheCatalogAndSpellsItsBackupAlike)
     ASSERT_TRUE(dosPath);
     Catalog catalog;
     catalog.path = UpperCase(*dosPath);
-    ASSERT_EQ(LoadCatalog(catalog), 0);
+    ASSERT_EQ(LoadCatalog(catalog), LoadResult{});
     std::unique_ptr<Volume> volume = MakeVolume("DELTA", 1, 1);
     ASSERT_GT(InsertVolume(catalog, volume), 0);
 
@@ -520,7 +520,7 @@ TEST_F(CatalogSaveTest, ACatalogThatIsASymbolicLinkStaysALinkToItsSavedTarget) {
   std::filesystem::create_directory(HostPath("STORE"));
   test::WriteHostFile(HostPath("STORE/REAL.CAT"), ThreeVolumeCatalog());
   std::filesystem::create_symlink("STORE/REAL.CAT", HostPath("TEST.CAT"));
-  ASSERT_EQ(LoadCatalog(catalog_), 0);
+  ASSERT_EQ(LoadCatalog(catalog_), LoadResult{});
   Insert(MakeVolume("DELTA", 1, 1));
 
   ASSERT_EQ(SaveCatalog(catalog_, kOwner, ""), 0);
@@ -620,7 +620,7 @@ TEST_F(CatalogSaveTest, RecordsAcrossTheReadWindowLoadCompletely) {
     PutCatalog(raw.bytes());
     ASSERT_GT(raw.size(), 30000u);
 
-    ASSERT_EQ(LoadCatalog(catalog_), 0) << fullEvery;
+    ASSERT_EQ(LoadCatalog(catalog_), LoadResult{}) << fullEvery;
     ASSERT_EQ(catalog_.volumes.size(), 1u);
     const Volume& volume = *catalog_.volumes[0];
     ASSERT_EQ(volume.FileCount(), 1000);
@@ -641,7 +641,7 @@ TEST_F(CatalogSaveTest, MeterMovesAtMostOneStepOfFivePerRecord) {
   const LoadMeter meter = [&](int value) { values.push_back(value); };
 
   PutCatalog(RawCatalog().S().V({.id = "TINY", .directoryCount = 0}).W("").bytes());
-  ASSERT_EQ(LoadCatalog(catalog_, meter), 0);
+  ASSERT_EQ(LoadCatalog(catalog_, meter), LoadResult{});
   EXPECT_EQ(values, (std::vector<int>{0, 5, 10, 15}));
 
   RawCatalog large;
@@ -649,7 +649,7 @@ TEST_F(CatalogSaveTest, MeterMovesAtMostOneStepOfFivePerRecord) {
   for (int i = 0; i < 400; ++i) large.G({"F" + std::to_string(1000 + i)});
   PutCatalog(large.bytes());
   values.clear();
-  ASSERT_EQ(LoadCatalog(catalog_, meter), 0);
+  ASSERT_EQ(LoadCatalog(catalog_, meter), LoadResult{});
   std::vector<int> expected;
   for (int step = 0; step <= 95; step += 5) expected.push_back(step);
   EXPECT_EQ(values, expected);

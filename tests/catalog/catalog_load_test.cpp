@@ -26,7 +26,7 @@ using test::VolumeIds;
 
 class CatalogLoadTest : public test::CatalogFileTest {
  protected:
-  std::uint16_t Load(const std::string& bytes) {
+  LoadResult Load(const std::string& bytes) {
     PutCatalog(bytes);
     return LoadCatalog(catalog_);
   }
@@ -84,7 +84,7 @@ struct TwoVolumeFile {
 };
 
 TEST_F(CatalogLoadTest, EmptyFileLoadsAsACatalogWithoutVolumes) {
-  EXPECT_EQ(Load(""), 0);
+  EXPECT_EQ(Load(""), LoadResult{});
   ExpectNothingKept();
   EXPECT_TRUE(catalog_.open);
 }
@@ -92,7 +92,7 @@ TEST_F(CatalogLoadTest, EmptyFileLoadsAsACatalogWithoutVolumes) {
 TEST_F(CatalogLoadTest, FileCutAnywhereLoadsWhatIsWholeBeforeTheCut) {
   const TwoVolumeFile file;
   for (std::size_t cut = 0; cut <= file.raw.size(); ++cut) {
-    ASSERT_EQ(Load(file.raw.bytes().substr(0, cut)), 0) << "cut at " << cut;
+    ASSERT_EQ(Load(file.raw.bytes().substr(0, cut)), LoadResult{}) << "cut at " << cut;
     int expectedVolumes = 0;
     for (const auto& [end, volumes] : file.wholeVolumesAfter) {
       if (end <= cut) expectedVolumes = volumes;
@@ -104,7 +104,7 @@ TEST_F(CatalogLoadTest, FileCutAnywhereLoadsWhatIsWholeBeforeTheCut) {
 
 TEST_F(CatalogLoadTest, CutShortLastRecordKeepsTheRecordsBeforeIt) {
   const TwoVolumeFile file;
-  ASSERT_EQ(Load(file.raw.bytes().substr(0, file.raw.size() - 1)), 0);
+  ASSERT_EQ(Load(file.raw.bytes().substr(0, file.raw.size() - 1)), LoadResult{});
 
   EXPECT_EQ(VolumeIds(catalog_), (std::vector<std::string>{"FIRST", "SECOND"}));
   EXPECT_EQ(catalog_.volumes[0]->FileCount(), 2);
@@ -132,7 +132,7 @@ TEST_F(CatalogLoadTest, FileEndingShortOfItsRecordsLoadsAsIncompleteNamingTheVol
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cut);
-    ASSERT_EQ(Load(file.raw.bytes().substr(0, c.cut)), 0);
+    ASSERT_EQ(Load(file.raw.bytes().substr(0, c.cut)), LoadResult{});
     EXPECT_EQ(catalog_.incomplete, c.incomplete);
     EXPECT_EQ(catalog_.incompleteVolume, c.volume);
     ExpectConsistentCatalog();
@@ -141,11 +141,11 @@ TEST_F(CatalogLoadTest, FileEndingShortOfItsRecordsLoadsAsIncompleteNamingTheVol
 
 TEST_F(CatalogLoadTest, IncompleteCatalogIsReportedNamingTheCatalogAndTheVolume) {
   const TwoVolumeFile file;
-  ASSERT_EQ(Load(file.raw.bytes()), 0);
+  ASSERT_EQ(Load(file.raw.bytes()), LoadResult{});
   ReportIncompleteCatalog(catalog_, 0x77);
   EXPECT_TRUE(boxes_.shown().empty());
 
-  ASSERT_EQ(Load(file.raw.bytes().substr(0, file.raw.size() - 1)), 0);
+  ASSERT_EQ(Load(file.raw.bytes().substr(0, file.raw.size() - 1)), LoadResult{});
   ReportIncompleteCatalog(catalog_, 0x77);
 
   ASSERT_EQ(boxes_.shown().size(), 1u);
@@ -161,7 +161,7 @@ TEST_F(CatalogLoadTest, SavesOfAnIncompleteCatalogKeepTheLastWholeBackup) {
   const TwoVolumeFile file;
   test::WriteHostFile(HostPath("TEST.BCK"), file.raw.bytes());
   const std::string cut = file.raw.bytes().substr(0, file.raw.size() - 1);
-  ASSERT_EQ(Load(cut), 0);
+  ASSERT_EQ(Load(cut), LoadResult{});
 
   ASSERT_EQ(SaveCatalog(catalog_, 0, ""), 0);
   ASSERT_EQ(SaveCatalog(catalog_, 0, ""), 0);
@@ -196,20 +196,22 @@ TEST_F(CatalogLoadTest, RecordsThatDoNotBelongWhereTheyStandFailWith102) {
   };
   for (const auto& c : cases) {
     catalog_.modified = true;
-    EXPECT_EQ(Load(RawCatalog().S().Bytes(c.tail.bytes()).bytes()), kUnknownRecordKind) << c.what;
+    EXPECT_EQ(Load(RawCatalog().S().Bytes(c.tail.bytes()).bytes()),
+              LoadResult{LoadOutcome::kUnknownRecordKind})
+        << c.what;
     ExpectNothingKept();
   }
 }
 
 TEST_F(CatalogLoadTest, FailedLoadReleasesIconsAndThePreviousCatalog) {
   test::RecordingIcons icons;
-  ASSERT_EQ(Load(TwoVolumeFile().raw.bytes()), 0);
+  ASSERT_EQ(Load(TwoVolumeFile().raw.bytes()), LoadResult{});
   ASSERT_EQ(catalog_.volumes.size(), 2u);
 
   RawCatalog damaged;
   damaged.S().V({.id = "ICONS"}).W("").I(4, "C:\\A.DLL").I(5, "C:\\B.DLL").P("[root]", 0);
   damaged.Bytes("X" + std::string(74, '\0'));
-  EXPECT_EQ(Load(damaged.bytes()), kUnknownRecordKind);
+  EXPECT_EQ(Load(damaged.bytes()), LoadResult{LoadOutcome::kUnknownRecordKind});
 
   ExpectNothingKept();
   ASSERT_EQ(icons.requests.size(), 2u);
@@ -219,10 +221,10 @@ TEST_F(CatalogLoadTest, FailedLoadReleasesIconsAndThePreviousCatalog) {
 }
 
 TEST_F(CatalogLoadTest, MissingFileAnswersItsDosErrorAndKeepsNothing) {
-  ASSERT_EQ(Load(TwoVolumeFile().raw.bytes()), 0);
+  ASSERT_EQ(Load(TwoVolumeFile().raw.bytes()), LoadResult{});
   catalog_.path = "C:\\MISSING.CAT";
 
-  EXPECT_EQ(LoadCatalog(catalog_), platform::dos::kFileNotFound);
+  EXPECT_EQ(LoadCatalog(catalog_), LoadResult::FromDosError(platform::dos::kFileNotFound));
   ExpectNothingKept();
   EXPECT_FALSE(catalog_.open);
 }
@@ -246,11 +248,11 @@ RawCatalog CatalogOfVolumes(int count) {
 }
 
 TEST_F(CatalogLoadTest, ThousandVolumesLoadAndOneMoreFailsWith103KeepingNothing) {
-  ASSERT_EQ(Load(CatalogOfVolumes(1000).bytes()), 0);
+  ASSERT_EQ(Load(CatalogOfVolumes(1000).bytes()), LoadResult{});
   EXPECT_EQ(catalog_.volumes.size(), 1000u);
   EXPECT_EQ(catalog_.totals.all.freeBytes, 1000);
 
-  EXPECT_EQ(Load(CatalogOfVolumes(1001).bytes()), kTooManyVolumes);
+  EXPECT_EQ(Load(CatalogOfVolumes(1001).bytes()), LoadResult{LoadOutcome::kTooManyVolumes});
   ExpectNothingKept();
 }
 
@@ -266,7 +268,7 @@ TEST_F(CatalogLoadTest, CountsThatPromiseMoreThanTheFileHoldsCostNothing) {
 
   const std::int64_t residentBefore = ResidentBytes();
 
-  ASSERT_EQ(Load(raw.bytes()), 0);
+  ASSERT_EQ(Load(raw.bytes()), LoadResult{});
 
   // Room for 32 million promised records would take gigabytes.
   EXPECT_LT(ResidentBytes() - residentBefore, 256 << 20);
@@ -288,7 +290,7 @@ TEST_F(CatalogLoadTest, RealCountsBeyondTheSixteenBitFieldsAreCountedExactly) {
   raw.V({.id = "MORE", .freeBytes = 2'147'483'647, .usedBytes = 5, .fileCount = 1}).W("");
   raw.P("[root]", 0).G({"ONE"});
 
-  ASSERT_EQ(Load(raw.bytes()), 0);
+  ASSERT_EQ(Load(raw.bytes()), LoadResult{});
 
   ASSERT_EQ(catalog_.volumes.size(), 2u);
   const Volume& huge = *catalog_.volumes[0];
@@ -308,7 +310,7 @@ TEST_F(CatalogLoadTest, DirectoryNumbersUpTo65535Work) {
   raw.P("[root]", 0).P("A\\", 65535).P("B\\", 3001).P("C\\", 40000);
   raw.G({"ONE", 3001}).G({"THREE", 65535}).G({"TWO", 40000}).G({"ZERO", 65535});
 
-  ASSERT_EQ(Load(raw.bytes()), 0);
+  ASSERT_EQ(Load(raw.bytes()), LoadResult{});
 
   const DirectoryRecord* root = catalog_.volumes[0]->firstDirectory;
   const DirectoryRecord* a = root->next;
@@ -326,7 +328,7 @@ TEST_F(CatalogLoadTest, DirectoryNumberUsedTwiceChainsLaterFilesToTheLaterDirect
   raw.S().V({.id = "TWICE", .fileCount = 2, .directoryCount = 2}).W("");
   raw.P("[root]", 0).G({"A", 0}).P("AGAIN\\", 0).G({"B", 0});
 
-  ASSERT_EQ(Load(raw.bytes()), 0);
+  ASSERT_EQ(Load(raw.bytes()), LoadResult{});
 
   const DirectoryRecord* root = catalog_.volumes[0]->firstDirectory;
   EXPECT_EQ(FileNamesInDirectory(*root), (std::vector<std::string>{"A"}));
@@ -365,13 +367,13 @@ TEST_F(CatalogLoadTest, GarbageLoadsCleanlyOrFailsWith102) {
   int loaded = 0;
   int refused = 0;
   for (int round = 0; round < 400; ++round) {
-    const std::uint16_t error = Load(GarbageCatalog(random));
-    if (error == 0) {
+    const LoadResult result = Load(GarbageCatalog(random));
+    if (result.ok()) {
       ++loaded;
       ExpectConsistentCatalog();
     } else {
       ++refused;
-      ASSERT_EQ(error, kUnknownRecordKind) << "round " << round;
+      ASSERT_EQ(result.outcome, LoadOutcome::kUnknownRecordKind) << "round " << round;
       ExpectNothingKept();
     }
   }

@@ -74,7 +74,7 @@ class CliArchiveTest : public ::testing::Test {
   std::string ListingName(const std::string& id) const {
     Catalog catalog;
     catalog.path = "C:\\CATS\\HOME.CAT";
-    EXPECT_EQ(LoadCatalog(catalog), 0);
+    EXPECT_EQ(LoadCatalog(catalog), LoadResult{});
     EXPECT_TRUE(FindVolume(catalog, id));
     return catalog.currentVolume ? std::string(catalog.currentVolume->ListingName()) : "";
   }

@@ -40,7 +40,7 @@ class CliCatalogTest : public ::testing::Test {
   Catalog Load() const {
     Catalog catalog;
     catalog.path = "C:\\CATS\\HOME.CAT";
-    EXPECT_EQ(LoadCatalog(catalog), 0);
+    EXPECT_EQ(LoadCatalog(catalog), LoadResult{});
     return catalog;
   }
 

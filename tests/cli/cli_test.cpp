@@ -87,7 +87,7 @@ TEST_F(CliTest, InfoPrintsDatesVolumesAndTotals) {
   ASSERT_EQ(RunCommand({"new", HostPath("HOME.CAT")}).status, kExitOk);
   Catalog catalog;
   catalog.path = "C:\\CATS\\HOME.CAT";
-  ASSERT_EQ(LoadCatalog(catalog), 0);
+  ASSERT_EQ(LoadCatalog(catalog), LoadResult{});
   for (const auto& [id, free, used] : {std::tuple{"DISK2", 5000, 1200}, {"DISK1", 12345678, 800}}) {
     auto volume = std::make_unique<Volume>();
     volume->SetId(id);

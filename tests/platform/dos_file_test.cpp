@@ -144,7 +144,7 @@ TEST_F(DosFileTest, EveryTransferHappensWhereTheHandleStands) {
   }
   // Asking the host where the handle stands would put a wrong belief right:
   // only the bytes tell.
-  file.Close();
+  ASSERT_EQ(file.Close(), dos::kNoError);
   EXPECT_EQ(tree_.ReadFile("Data/STEPS.BIN"), model);
 }
 
@@ -227,7 +227,7 @@ TEST_F(DosFileTest, CreateTruncatesAnExistingFileOfAnyCase) {
   DosFile file;
   ASSERT_EQ(file.Create("D:\\DATA\\OLD.TXT"), dos::kNoError);
   ASSERT_EQ(file.Write("new", 3), dos::kNoError);
-  file.Close();
+  ASSERT_EQ(file.Close(), dos::kNoError);
   EXPECT_EQ(tree_.ReadFile("Data/Old.Txt"), "new");
   EXPECT_FALSE(std::filesystem::exists(tree_.path() / "Data" / "OLD.TXT"));
 }

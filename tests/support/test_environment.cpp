@@ -15,7 +15,8 @@ ScopedVoldexHome::ScopedVoldexHome() {
   setenv("VOLDEX_HOME", dir_.path().c_str(), 1);
   platform::dos::Drives().ResetToDefaults();
   platform::dos::PrepareVoldexHome();
-  platform::dos::SetCurrentDosDirectory("C:\\");
+  // C:\ was laid out just now.
+  static_cast<void>(platform::dos::SetCurrentDosDirectory("C:\\"));
 }
 
 ScopedVoldexHome::~ScopedVoldexHome() {
@@ -25,7 +26,8 @@ ScopedVoldexHome::~ScopedVoldexHome() {
     unsetenv("VOLDEX_HOME");
   }
   platform::dos::Drives().ResetToDefaults();
-  platform::dos::SetCurrentDosDirectory("C:\\");
+  // Only where the next test starts; the home may be gone already.
+  static_cast<void>(platform::dos::SetCurrentDosDirectory("C:\\"));
 }
 
 ScriptedMessageBox::ScriptedMessageBox() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/gui/modules/modules.h"
+#include "platform/gui/services/sha256.h"
 #include "platform/gui/windows/application.h"
 #include "platform/shell/message_box.h"
 #include "tests/support/catalog_builder.h"
@@ -14,13 +15,14 @@
 #include "tests/support/test_environment.h"
 #include "tests/ui/app_fixture.h"
 #include "ui/app/integrity_check.h"
-#include "ui/app/sha256.h"
 #include "ui/app/startup.h"
 
 namespace voldex {
 namespace {
 
 namespace gui = platform::gui;
+using gui::Sha256;
+using gui::ToHex;
 using test::ReadHostFile;
 using test::ScriptedMessageBox;
 using test::TempDir;

@@ -136,12 +136,12 @@ TEST_F(CatalogCommandsTest, SaveAsAndSaveGroupAsWriteACopyAndKeepTheOpenCatalog)
 
   Catalog copy;
   copy.path = "C:\\CATS\\COPY.CAT";
-  ASSERT_EQ(LoadCatalog(copy), 0);
+  ASSERT_EQ(LoadCatalog(copy), LoadResult{});
   EXPECT_EQ(test::VolumeIds(copy), (std::vector<std::string>{"DISK1", "DISK2"}));
   CloseCatalogFile(copy);
   Catalog group;
   group.path = "C:\\CATS\\GROUP.CAT";
-  ASSERT_EQ(LoadCatalog(group), 0);
+  ASSERT_EQ(LoadCatalog(group), LoadResult{});
   EXPECT_EQ(test::VolumeIds(group), std::vector<std::string>{"DISK2"});
   CloseCatalogFile(group);
 }

@@ -100,7 +100,7 @@ TEST_F(CatalogLoadMeterTest, NeedleFollowsTheLoadStepByStepWithMessagesHandledBe
   ASSERT_TRUE(meter.Create());
   box.Post();
 
-  ASSERT_EQ(LoadCatalog(catalog_, FollowOnMeter(meter)), 0);
+  ASSERT_EQ(LoadCatalog(catalog_, FollowOnMeter(meter)), LoadResult{});
   ASSERT_EQ(catalog_.volumes.size(), 1u);
 
   std::vector<int> steps;
@@ -123,7 +123,7 @@ TEST_F(CatalogLoadMeterTest, LoadWithMeterShowsReadingCatalogOverTheOwnerAndClos
   PostBox box;
   box.Post();
 
-  EXPECT_EQ(LoadCatalogWithMeter(catalog_, owner.handle()), 0);
+  EXPECT_EQ(LoadCatalogWithMeter(catalog_, owner.handle()), LoadResult{});
   ASSERT_EQ(test::VolumeIds(catalog_), std::vector<std::string>{"DISK1"});
   EXPECT_EQ(catalog_.volumes.front()->FileCount(), 200);
 
@@ -138,7 +138,7 @@ TEST_F(CatalogLoadMeterTest, LoadWithMeterShowsReadingCatalogOverTheOwnerAndClos
 
 TEST_F(CatalogLoadMeterTest, LoadWithMeterAnswersTheLoadersError) {
   PutCatalog(RawCatalog().S().V({.id = "DISK1"}).W("").Bytes("X" + std::string(74, '\0')).bytes());
-  EXPECT_EQ(LoadCatalogWithMeter(catalog_, 0), kUnknownRecordKind);
+  EXPECT_EQ(LoadCatalogWithMeter(catalog_, 0), LoadResult{LoadOutcome::kUnknownRecordKind});
   EXPECT_TRUE(catalog_.volumes.empty());
   EXPECT_TRUE(platform::gui::UnregisterWindowClass(MeterWindow::kClassName));
 }

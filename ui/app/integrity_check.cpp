@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/gui/services/sha256.h"
 #include "platform/shell/message_box.h"
-#include "ui/app/sha256.h"
 
 namespace voldex {
 
@@ -44,8 +44,8 @@ std::filesystem::path DigestFileOf(const std::filesystem::path& program) {
 bool ProgramFileIntact(const std::filesystem::path& program) {
   const std::string stored = StoredDigest(DigestFileOf(program));
   if (stored.empty()) return false;
-  const std::optional<Sha256Digest> actual = Sha256OfFile(program);
-  return actual && ToHex(*actual) == stored;
+  const auto actual = platform::gui::Sha256OfFile(program);
+  return actual && platform::gui::ToHex(*actual) == stored;
 }
 
 std::filesystem::path CheckedProgramFile() {

@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
   platform::gui::QtMessageBox messageBoxes;
   platform::SetMessageBoxService(&messageBoxes);
   platform::gui::SetProgramNameMapper(platform::gui::DesktopProgramMapper());
-  voldex::PrepareInstallation();
+  // A directory that cannot be made fails the command that needs it, with
+  // its own message.
+  static_cast<void>(voldex::PrepareInstallation());
   platform::dos::Drives().Refresh();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const int status = voldex::RunVoldex(application, arguments);

@@ -9,7 +9,8 @@ namespace voldex {
 
 void MakeStartupDirectoryCurrent() {
   if (!App().startupDirectory.empty()) {
-    platform::dos::SetCurrentDosDirectory(App().startupDirectory);
+    // A start-up directory gone since leaves the current one, as before.
+    static_cast<void>(platform::dos::SetCurrentDosDirectory(App().startupDirectory));
   }
 }
 

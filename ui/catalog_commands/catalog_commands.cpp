@@ -26,7 +26,8 @@ void SaveCopy(AppState& app, gui::Hwnd owner, const char* title, bool groupOnly)
   if (!target) return;
   gui::ShowBusyCursor();
   app.catalog.groupOnly = groupOnly;
-  SaveCatalog(app.catalog, owner, *target);
+  // A failed save has told the user already.
+  static_cast<void>(SaveCatalog(app.catalog, owner, *target));
   app.catalog.groupOnly = false;
   gui::ShowArrowCursor();
 }

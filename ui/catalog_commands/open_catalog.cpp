@@ -10,6 +10,7 @@
 #include "platform/gui/windows/application.h"
 #include "platform/gui/windows/window.h"
 #include "platform/shell/message_box.h"
+#include "platform/text/ascii_case.h"
 #include "widgets/meter/catalog_load_meter.h"
 
 namespace voldex {
@@ -80,11 +81,7 @@ void HideListWindows(const AppState& app) {
 }  // namespace
 
 std::string CatalogPathForm(std::string_view path) {
-  std::string upper(path);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
+  return platform::ToUpperAscii(path);
 }
 
 std::string CatalogFileNameOf(std::string_view path) {
@@ -124,11 +121,11 @@ void OpenCatalog(AppState& app, CatalogWindow& window, std::string_view path) {
   gui::ShowBusyCursor();
   catalog.path = upperPath;
   catalog.fileName = fileName;
-  const std::uint16_t error = LoadCatalogWithMeter(catalog, owner);
-  if (error != 0) {
+  const LoadResult loaded = LoadCatalogWithMeter(catalog, owner);
+  if (!loaded.ok()) {
     gui::ShowArrowCursor();
     platform::MessageBeep();
-    ShowMessage(owner, kMsgLoadError, platform::kMbIconStop, std::to_string(error));
+    ShowMessage(owner, kMsgLoadError, platform::kMbIconStop, std::to_string(loaded.ShownNumber()));
     CloseCatalogFile(catalog);
     FreeCatalog(catalog);
   } else {

@@ -13,7 +13,8 @@ void ChooseListColour(AppState& app, gui::Hwnd owner, gui::Brush& listColourBrus
   customColours.fill(gui::Rgb(255, 255, 255));
   if (gui::ChooseColour(owner, colour, customColours)) app.settings.listColor = colour;
   listColourBrush = gui::Brush{.colour = app.settings.listColor};
-  SaveListColor(app.settings.listColor);
+  // The colour holds for this run even when it cannot be kept.
+  static_cast<void>(SaveListColor(app.settings.listColor));
 }
 
 }  // namespace voldex

@@ -36,8 +36,10 @@ void DeleteArchiveContents(const AppState& app, const Volume& volume) {
   const std::string path = ArchiveContentsPath(app.settings.archiveDirectory, volume.ListingName());
   platform::dos::DosFile contents;
   if (contents.Open(path, platform::dos::OpenMode::kRead) != 0) return;
-  contents.Close();
-  platform::dos::DeleteFile(path);
+  // Opened only to see that it is there; a listing that cannot be deleted
+  // is left behind like one that cannot be opened.
+  static_cast<void>(contents.Close());
+  static_cast<void>(platform::dos::DeleteFile(path));
 }
 
 }  // namespace

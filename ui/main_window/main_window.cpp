@@ -310,11 +310,14 @@ void MainWindow::AddRecentCatalog(std::string_view path) {
 void MainWindow::Exit() {
   AppState& app = App();
   if (!SettleExit(app, handle())) return;
-  SaveWindowPlacement(kVolumeListNumber, ScreenRectOf(handle()), ShowStateOf(sizeKind_));
+  // The program ends either way; settings that cannot be written keep their
+  // last values.
+  static_cast<void>(
+      SaveWindowPlacement(kVolumeListNumber, ScreenRectOf(handle()), ShowStateOf(sizeKind_)));
   // Another running program may have written its list since this one
   // read it.
-  SaveRecentCatalogs(
-      MergeRecentCatalogs(app.settings.recentCatalogs, app.catalogsOpened, LoadRecentCatalogs()));
+  static_cast<void>(SaveRecentCatalogs(
+      MergeRecentCatalogs(app.settings.recentCatalogs, app.catalogsOpened, LoadRecentCatalogs())));
   const std::array<std::pair<gui::Hwnd, int>, 3> listWindows = {{
       {app.fileListWindow, kFileListNumber},
       {app.archiveListWindow, kArchiveListNumber},
@@ -323,7 +326,7 @@ void MainWindow::Exit() {
   for (const auto& [window, list] : listWindows) {
     if (window == 0) continue;
     gui::ShowWindow(window, gui::kSwHide);
-    SaveWindowPlacement(list, ScreenRectOf(window), WindowShowState::kNormal);
+    static_cast<void>(SaveWindowPlacement(list, ScreenRectOf(window), WindowShowState::kNormal));
   }
   gui::ProcessPendingMessages();
   Destroy();

@@ -14,7 +14,7 @@ LoadMeter FollowOnMeter(MeterWindow& meter) {
   };
 }
 
-std::uint16_t LoadCatalogWithMeter(Catalog& catalog, platform::gui::Hwnd owner) {
+LoadResult LoadCatalogWithMeter(Catalog& catalog, platform::gui::Hwnd owner) {
   MeterWindow meter(owner, std::string(kReadingCatalogTitle));
   meter.Create();
   return LoadCatalog(catalog, FollowOnMeter(meter));

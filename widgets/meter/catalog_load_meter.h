@@ -20,7 +20,7 @@ LoadMeter FollowOnMeter(MeterWindow& meter);
 
 // Loads the catalog at catalog.path (LoadCatalog) while the meter
 // "Reading catalog...", owned by owner, shows how far it has read; the meter
-// is closed again before this returns. Answers LoadCatalog's code.
-std::uint16_t LoadCatalogWithMeter(Catalog& catalog, platform::gui::Hwnd owner);
+// is closed again before this returns. Answers how the load ended.
+[[nodiscard]] LoadResult LoadCatalogWithMeter(Catalog& catalog, platform::gui::Hwnd owner);
 
 }  // namespace voldex

@@ -1,8 +1,9 @@
 #include "platform/gui/dialogs/dialog_template.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
+
+#include "platform/text/ascii_case.h"
 
 namespace platform::gui {
 namespace {
@@ -14,10 +15,7 @@ std::vector<const DialogTemplate*>& Registry() {
 
 bool SameName(const char* stored, std::string_view wanted) {
   if (stored == nullptr) return false;
-  const std::string_view name(stored);
-  return std::ranges::equal(name, wanted, [](unsigned char a, unsigned char b) {
-    return std::toupper(a) == std::toupper(b);
-  });
+  return EqualIgnoringAsciiCase(stored, wanted);
 }
 
 bool SameResource(const DialogTemplate& a, const DialogTemplate& b) {

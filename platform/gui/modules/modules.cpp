@@ -4,12 +4,12 @@
 #include <link.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <string>
 #include <system_error>
 
 #include "platform/dos/dos_path.h"
+#include "platform/text/ascii_case.h"
 
 namespace platform::gui {
 namespace {
@@ -26,12 +26,6 @@ void* RawHandle(ModuleHandle module) {
 link_map* LinkMapOf(void* handle) {
   link_map* map = nullptr;
   return dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 ? map : nullptr;
-}
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::toupper(x) == std::toupper(y);
-  });
 }
 
 // The file a library name stands for; empty when there is none.
@@ -58,7 +52,7 @@ std::filesystem::path LibraryFile(std::string_view name) {
     return directory / file;
   }
   for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-    if (SameNameIgnoringCase(entry.path().filename().string(), file)) {
+    if (EqualIgnoringAsciiCase(entry.path().filename().string(), file)) {
       return entry.path();
     }
   }
@@ -112,9 +106,9 @@ const ResourceEntry* FindResource(ModuleHandle module, ResourceType type, const 
     if (entry.type != type) {
       continue;
     }
-    const bool matches = key.name.empty()
-                             ? entry.name == nullptr && entry.number == key.number
-                             : entry.name != nullptr && SameNameIgnoringCase(entry.name, key.name);
+    const bool matches =
+        key.name.empty() ? entry.name == nullptr && entry.number == key.number
+                         : entry.name != nullptr && EqualIgnoringAsciiCase(entry.name, key.name);
     if (matches) {
       return &entry;
     }

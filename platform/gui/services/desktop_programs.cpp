@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text/ascii_case.h"
+
 namespace platform::gui {
 
 namespace {
@@ -77,20 +79,11 @@ constexpr StandIn kStandIns[] = {
     {"CONTROL", Arguments::kNone, kSettings},
 };
 
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, {}, UpperAscii, UpperAscii);
-}
-
 // The program's name in upper case, without DOS directory and without .EXE.
 std::string OldProgramName(std::string_view word) {
   const std::size_t directoryEnd = word.find_last_of("\\:");
   if (directoryEnd != std::string_view::npos) word.remove_prefix(directoryEnd + 1);
-  std::string name(word);
-  std::ranges::transform(name, name.begin(), UpperAscii);
+  std::string name = ToUpperAscii(word);
   if (name.size() > 4 && name.ends_with(".EXE")) name.resize(name.size() - 4);
   return name;
 }
@@ -110,7 +103,7 @@ bool ShareADesktop(std::string_view a, std::string_view b) {
   const std::vector<std::string_view> ofB = names(b);
   return std::ranges::any_of(names(a), [&ofB](std::string_view name) {
     return std::ranges::any_of(
-        ofB, [name](std::string_view other) { return EqualIgnoringCase(name, other); });
+        ofB, [name](std::string_view other) { return EqualIgnoringAsciiCase(name, other); });
   });
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/text/ascii_case.h"
+
 namespace platform::gui {
 namespace {
 
@@ -32,25 +34,9 @@ std::optional<std::uint32_t> ParseContext(std::string_view text) {
   return value;
 }
 
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, {}, LowerAscii, LowerAscii);
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
-}
-
-bool LessNoCase(std::string_view a, std::string_view b) {
-  return std::ranges::lexicographical_compare(a, b, {}, LowerAscii, LowerAscii);
-}
-
 bool KeywordMatches(std::string_view keyword, std::string_view text) {
   for (std::size_t start = 0; start < keyword.size();) {
-    if (StartsWithNoCase(keyword.substr(start), text)) return true;
+    if (StartsWithIgnoringAsciiCase(keyword.substr(start), text)) return true;
     const std::size_t space = keyword.find(' ', start);
     if (space == std::string_view::npos) break;
     start = space + 1;
@@ -194,7 +180,7 @@ std::vector<HelpIndexEntry> HelpBook::Index() const {
     for (const std::string& keyword : topic.keywords) index.push_back({keyword, topic.context});
   }
   std::ranges::stable_sort(index, [](const HelpIndexEntry& a, const HelpIndexEntry& b) {
-    return LessNoCase(a.keyword, b.keyword);
+    return LessIgnoringAsciiCase(a.keyword, b.keyword);
   });
   return index;
 }
@@ -211,8 +197,9 @@ std::vector<const HelpTopic*> HelpBook::TopicsForKeyword(std::string_view keywor
   keyword = Trim(keyword);
   std::vector<const HelpTopic*> found;
   for (const HelpTopic& topic : topics_) {
-    if (std::ranges::any_of(topic.keywords,
-                            [keyword](const std::string& k) { return EqualNoCase(k, keyword); })) {
+    if (std::ranges::any_of(topic.keywords, [keyword](const std::string& k) {
+          return EqualIgnoringAsciiCase(k, keyword);
+        })) {
       found.push_back(&topic);
     }
   }

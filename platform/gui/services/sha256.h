@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace voldex {
+namespace platform::gui {
 
 using Sha256Digest = std::array<std::uint8_t, 32>;
 
@@ -19,4 +19,4 @@ std::optional<Sha256Digest> Sha256OfFile(const std::filesystem::path& file);
 // Lower-case hexadecimal, 64 characters.
 std::string ToHex(const Sha256Digest& digest);
 
-}  // namespace voldex
+}  // namespace platform::gui
