@@ -1,8 +1,8 @@
 // "ARCFILE", the menu bar of the archive list window, and "POPARC", the
 // popup of its list, in English, Dutch, German and French.
 
-#include "resources/menus/list_menu_texts.h"
 #include "resources/command_ids.h"
+#include "resources/menus/list_menu_texts.h"
 
 namespace voldex::resources::menus {
 

@@ -1,8 +1,8 @@
 // "MAIN", the menu bar of the main window, and "POPVOL", the popup of its
 // volume list, in English, Dutch, German and French.
 
-#include "resources/menus/menu_builder.h"
 #include "resources/command_ids.h"
+#include "resources/menus/menu_builder.h"
 
 namespace voldex::resources::menus {
 
