@@ -62,7 +62,9 @@ class BenchHome {
     setenv("VOLDEX_HOME", directory_.c_str(), 1);
     platform::dos::Drives().ResetToDefaults();
     platform::dos::PrepareVoldexHome();
-    platform::dos::SetCurrentDosDirectory("C:\\");
+    // C: exists once the home is prepared; were it refused, the catalog
+    // paths below are absolute anyway.
+    static_cast<void>(platform::dos::SetCurrentDosDirectory("C:\\"));
   }
   ~BenchHome() {
     std::error_code ignored;
