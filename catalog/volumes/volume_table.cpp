@@ -12,7 +12,7 @@ int CompareText(std::string_view a, std::string_view b) {
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-int CompareFree(std::int32_t a, std::int32_t b) {
+int CompareFree(std::int64_t a, std::int64_t b) {
   return a > b ? 1 : (a < b ? -1 : 0);
 }
 
@@ -23,13 +23,13 @@ int CompareForOrder(VolumeOrder order, const Volume& v, const Volume& w) {
     case VolumeOrder::kById:
       return CompareText(v.Id(), w.Id());
     case VolumeOrder::kByFreeAscending:
-      r = CompareFree(v.FreeBytes(), w.FreeBytes());
+      r = CompareFree(v.WholeFreeBytes(), w.WholeFreeBytes());
       break;
     case VolumeOrder::kByGroup:
       r = CompareText(v.Group(), w.Group());
       break;
     case VolumeOrder::kByFreeDescending:
-      r = CompareFree(w.FreeBytes(), v.FreeBytes());
+      r = CompareFree(w.WholeFreeBytes(), v.WholeFreeBytes());
       break;
   }
   if (r == 0 && CompareText(v.Id(), w.Id()) > 0) r = 1;
@@ -38,9 +38,9 @@ int CompareForOrder(VolumeOrder order, const Volume& v, const Volume& w) {
 
 void AddToTotals(VolumeTotals& totals, const Volume& volume, int sign) {
   totals.volumes += sign;
-  totals.files += sign * static_cast<std::int64_t>(volume.FileCount());
-  totals.usedBytes += sign * static_cast<std::int64_t>(volume.UsedBytes());
-  totals.freeBytes += sign * static_cast<std::int64_t>(volume.FreeBytes());
+  totals.files += sign * volume.WholeFileCount();
+  totals.usedBytes += sign * volume.WholeUsedBytes();
+  totals.freeBytes += sign * volume.WholeFreeBytes();
 }
 
 void CountVolume(CatalogTotals& totals, const Volume& volume, int sign) {
