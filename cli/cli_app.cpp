@@ -16,19 +16,24 @@ constexpr const char* kUsage =
     "\n"
     "commands:\n"
     "  new CATALOG     create an empty catalog file\n"
-    "  info CATALOG    show a catalog's dates, volumes and totals\n"
-    "  volumes CATALOG\n"
+    "  info CATALOG [--dos] [--json]\n"
+    "                  show a catalog's dates, volumes and totals\n"
+    "  volumes CATALOG [--dos] [--json]\n"
     "                  list the catalog's volumes and their totals\n"
-    "  files CATALOG [VOLUME-ID]\n"
-    "                  list the files of one volume, or of all\n"
-    "  drives          list the drives: kind, medium, label, host path\n"
+    "  files CATALOG [VOLUME-ID] [--dos] [--json]\n"
+    "                  list the files of one volume, or of all: long paths,\n"
+    "                  true sizes and times; exit status 1 when there are none\n"
+    "  drives [--json] list the drives: kind, medium, label, host path\n"
     "  catalog CATALOG SOURCE [--id ID] [--replace]\n"
     "                  catalogue a drive (D:) or a directory into the catalog\n"
     "  list-archive ARCHIVE...\n"
     "                  list the members of archive files, one after the other;\n"
     "                  exit status 1 when any of them lists nothing\n"
     "  archives CATALOG VOLUME-ID\n"
-    "                  list the archives catalogued on a volume and their members\n";
+    "                  list the archives catalogued on a volume and their members\n"
+    "\n"
+    "options may come anywhere; --json prints one JSON object per line, --dos\n"
+    "only what the 16-bit catalog records hold, as the 16-bit program shows it\n";
 
 // What the desktop program does at start-up that the commands depend on:
 // a laid-out Voldex home and the date order of the settings.

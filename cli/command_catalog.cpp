@@ -14,6 +14,7 @@
 #include "cli/catalog_loading.h"
 #include "cli/catalog_source.h"
 #include "cli/cli_app.h"
+#include "cli/command_arguments.h"
 #include "cli/commands.h"
 #include "platform/text/codepage.h"
 #include "scan/cataloguing.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr std::string_view kUsage = "voldex-cli catalog CATALOG SOURCE [--id ID] [--replace]";
 
+constexpr OptionSpec kOptions[] = {{"--id", true}, {"--replace"}};
+
 struct CatalogArguments {
   std::string catalog;
   std::string source;
@@ -32,23 +35,16 @@ struct CatalogArguments {
   bool replace = false;
 };
 
-bool ParseArguments(const std::vector<std::string>& arguments, CatalogArguments& parsed) {
-  std::vector<std::string> positional;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--replace") {
-      parsed.replace = true;
-    } else if (arguments[i] == "--id" && i + 1 < arguments.size()) {
-      parsed.id = arguments[++i];
-    } else if (arguments[i].rfind("--", 0) == 0) {
-      return false;
-    } else {
-      positional.push_back(arguments[i]);
-    }
+std::optional<CatalogArguments> ParseArguments(const std::vector<std::string>& arguments,
+                                               std::ostream& err) {
+  const std::optional<CommandArguments> split = SplitArguments(arguments, kOptions, kUsage, err);
+  if (!split) return std::nullopt;
+  if (split->positional.size() != 2) {
+    err << "usage: " << kUsage << "\n";
+    return std::nullopt;
   }
-  if (positional.size() != 2) return false;
-  parsed.catalog = positional[0];
-  parsed.source = positional[1];
-  return true;
+  return CatalogArguments{split->positional[0], split->positional[1], split->ValueOf("--id"),
+                          split->Has("--replace")};
 }
 
 // Only the process's own standard error can be a terminal; any other stream
@@ -133,11 +129,9 @@ int ReportOutcome(const CatalogueResult& result, const CatalogArguments& argumen
 
 int RunCatalogCommand(const std::vector<std::string>& arguments, const ProgramSettings& settings,
                       std::ostream& out, std::ostream& err) {
-  CatalogArguments parsed;
-  if (!ParseArguments(arguments, parsed)) {
-    err << "usage: " << kUsage << "\n";
-    return kExitUsage;
-  }
+  const std::optional<CatalogArguments> split = ParseArguments(arguments, err);
+  if (!split) return kExitUsage;
+  const CatalogArguments& parsed = *split;
   // The catalog holds Windows-1252; an ID it cannot hold would be stored
   // as some other text.
   std::optional<std::string> windowsId = platform::ExactUtf8ToCp1252(parsed.id);
@@ -168,9 +162,10 @@ int RunCatalogCommand(const std::vector<std::string>& arguments, const ProgramSe
   catalog.modified = false;
   const Volume& volume = *result.volume;
   out << "Catalogued " << platform::Cp1252ToUtf8(volume.Id()) << " from " << *drive << ": "
-      << FormatSize(volume.FileCount()) << " files in " << FormatSize(volume.DirectoryCount())
-      << " directories, " << FormatSize(volume.UsedBytes()) << " bytes used, "
-      << FormatSize(volume.FreeBytes()) << " bytes free\n";
+      << FormatSize(volume.WholeFileCount()) << " files in "
+      << FormatSize(volume.WholeDirectoryCount()) << " directories, "
+      << FormatSize(volume.WholeUsedBytes()) << " bytes used, "
+      << FormatSize(volume.WholeFreeBytes()) << " bytes free\n";
   return kExitOk;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/column_layout.h"
+#include "cli/json_line.h"
 #include "platform/dos/disk_services.h"
 #include "platform/dos/drive_table.h"
 #include "platform/text/codepage.h"
@@ -18,6 +19,11 @@ namespace {
 
 using Align = ColumnLayout::Align;
 
+enum Field { kDrive, kKind, kMedium, kLabel, kPath };
+
+// What is not known is "", in the order of Field.
+using DriveFacts = std::vector<std::string>;
+
 std::string KindText(int kind) {
   switch (kind) {
     case 2:
@@ -27,7 +33,7 @@ std::string KindText(int kind) {
     case 4:
       return "remote";
     default:
-      return "-";
+      return {};
   }
 }
 
@@ -36,22 +42,40 @@ std::string MediumOf(char letter) {
   platform::dos::DiskSpace space;
   if (platform::dos::GetMediaDescriptor(letter, descriptor) != platform::dos::kNoError ||
       platform::dos::GetDiskSpace(letter, space) != platform::dos::kNoError) {
-    return "-";
+    return {};
   }
   return MediumText(MediumCode(descriptor, space.totalBytes));
 }
 
-std::string LabelOf(const platform::dos::Drive& drive) {
-  const std::string label = ReadDiskLabel(drive.letter);
-  return label.empty() ? "-" : platform::Cp1252ToUtf8(label);
+DriveFacts FactsOf(const platform::dos::Drive& drive) {
+  return {std::string{drive.letter, ':'}, KindText(DriveKind(drive.letter - 'A')),
+          MediumOf(drive.letter), platform::Cp1252ToUtf8(ReadDiskLabel(drive.letter)),
+          drive.root.string()};
 }
 
-std::vector<std::string> DriveRow(const platform::dos::Drive& drive) {
-  return {std::string{drive.letter, ':'}, KindText(DriveKind(drive.letter - 'A')),
-          MediumOf(drive.letter), LabelOf(drive), drive.root.string()};
+// The table shows "-" where nothing is known.
+DriveFacts DriveRow(const platform::dos::Drive& drive) {
+  DriveFacts row = FactsOf(drive);
+  for (std::string& cell : row) {
+    if (cell.empty()) cell = "-";
+  }
+  return row;
 }
 
 }  // namespace
+
+void PrintDriveJson(std::ostream& out) {
+  for (const platform::dos::Drive& drive : platform::dos::Drives().All()) {
+    const DriveFacts facts = FactsOf(drive);
+    JsonLine line;
+    line.Add("drive", facts[kDrive])
+        .Add("kind", facts[kKind])
+        .Add("medium", facts[kMedium])
+        .Add("label", facts[kLabel])
+        .Add("path", facts[kPath]);
+    out << line.Text() << "\n";
+  }
+}
 
 void PrintDriveTable(std::ostream& out) {
   ColumnLayout layout({{"Drive", Align::kLeft},

@@ -9,4 +9,8 @@ namespace voldex::cli {
 // ready), the disk label ("-" for none) and the host directory.
 void PrintDriveTable(std::ostream& out);
 
+// The same as one JSON object per drive: drive, kind, medium, label, path;
+// what is not known is "".
+void PrintDriveJson(std::ostream& out);
+
 }  // namespace voldex::cli

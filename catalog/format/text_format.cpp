@@ -11,8 +11,18 @@ namespace {
 constexpr std::size_t kMaxTextLength = 255;
 
 constexpr std::int64_t kLargestPlainSize = 9'999'999;
-constexpr std::int64_t kTenthOfMillion = 100'000;
 constexpr std::size_t kColumnWidth = 8;
+
+// Decimal units, as the million of the "M" sizes is.
+struct SizeUnit {
+  std::int64_t bytes;
+  char symbol;
+};
+constexpr SizeUnit kMillion{1'000'000, 'M'};
+// A column that the millions of a size overflow takes the next unit on; in
+// petabytes every 64-bit size fits the column.
+constexpr SizeUnit kColumnUnits[] = {
+    kMillion, {1'000'000'000, 'G'}, {1'000'000'000'000, 'T'}, {1'000'000'000'000'000, 'P'}};
 
 DateOrder dateOrder = DateOrder::kDayFirst;
 
@@ -39,10 +49,21 @@ std::string PadFront(std::string text, std::size_t width) {
   return text;
 }
 
-// Sizes from ten million on read in millions with one truncated decimal.
-std::string FormatMillions(std::int64_t value) {
-  const std::int64_t tenths = value / kTenthOfMillion;
-  return GroupThousands(std::to_string(tenths / 10)) + "." + std::to_string(tenths % 10) + "M";
+// Large sizes read in a unit with one truncated decimal: 12.3M.
+std::string FormatInUnit(std::int64_t value, SizeUnit unit) {
+  const std::int64_t tenths = value / (unit.bytes / 10);
+  return GroupThousands(std::to_string(tenths / 10)) + "." + std::to_string(tenths % 10) +
+         unit.symbol;
+}
+
+// The first unit whose text keeps to the column's width.
+std::string FormatForColumn(std::int64_t value) {
+  std::string text;
+  for (const SizeUnit& unit : kColumnUnits) {
+    text = FormatInUnit(value, unit);
+    if (text.size() <= kColumnWidth) break;
+  }
+  return text;
 }
 
 }  // namespace
@@ -89,13 +110,13 @@ std::string FormatDateCompact(std::uint16_t dateWord) {
 
 std::string FormatSize(std::int64_t value) {
   value = std::max<std::int64_t>(value, 0);
-  if (value > kLargestPlainSize) return FormatMillions(value);
+  if (value > kLargestPlainSize) return FormatInUnit(value, kMillion);
   return GroupThousands(std::to_string(value));
 }
 
 std::string FormatSizeColumn(std::int64_t value) {
   value = std::max<std::int64_t>(value, 0);
-  if (value > kLargestPlainSize) return PadFront(FormatMillions(value), kColumnWidth);
+  if (value > kLargestPlainSize) return PadFront(FormatForColumn(value), kColumnWidth);
   return PadFront(std::to_string(value), kColumnWidth);
 }
 

@@ -24,7 +24,9 @@ std::string FormatDateCompact(std::uint16_t dateWord);
 // 1,234,567 up to 9,999,999; from there millions with one decimal: 12.3M.
 // Totals may exceed 32 bits, so the value is 64-bit; negative values read as 0.
 std::string FormatSize(std::int64_t value);
-// At least 8 characters, right-aligned, for fixed-width columns.
+// 8 characters, right-aligned, for fixed-width columns: up to 9,999.9M as
+// FormatSize has it (without separators below ten million), then in the
+// first of G, T and P (powers of 1000) that fits: 12.3G, 1,234.5T.
 std::string FormatSizeColumn(std::int64_t value);
 // The dotted DOS name of a stored file name ("README  TXT" gives README.TXT).
 std::string DisplayName(std::string_view storedName);

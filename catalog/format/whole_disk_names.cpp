@@ -58,7 +58,11 @@ std::string WholeDirectoryPath(const DirectoryRecord& directory) {
 }
 
 std::string WholeFilePath(const FileRecord& file) {
-  std::string path = file.directory ? WholeDirectoryPath(*file.directory) : std::string();
+  return WholeFilePath(file.directory ? WholeDirectoryPath(*file.directory) : std::string(), file);
+}
+
+std::string WholeFilePath(std::string_view directoryPath, const FileRecord& file) {
+  std::string path(directoryPath);
   if (!path.empty()) path.push_back('/');
   return path.append(WholeFileName(file));
 }
@@ -73,7 +77,10 @@ std::string DosFilePath(const FileRecord& file) {
 }
 
 std::int64_t WholeModifiedTime(const FileRecord& file) {
-  if (file.hostTime != kNoHostTime) return file.hostTime;
+  return file.hostTime != kNoHostTime ? file.hostTime : DosModifiedTime(file);
+}
+
+std::int64_t DosModifiedTime(const FileRecord& file) {
   const std::uint16_t date = file.Date();
   const std::uint16_t time = file.Time();
   std::tm local{};

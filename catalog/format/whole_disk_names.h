@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "catalog/model/volume.h"
 
@@ -19,6 +20,9 @@ std::string WholeDirectoryPath(const DirectoryRecord& directory);
 
 // The file's path from the volume's root: "DOCS/Letters 2024/reply.odt".
 std::string WholeFilePath(const FileRecord& file);
+// The same from its directory's WholeDirectoryPath, for listings that work
+// out each directory's path once.
+std::string WholeFilePath(std::string_view directoryPath, const FileRecord& file);
 
 // The 16-bit form "DOCS\LETTER~1\REPLY.ODT" (UTF-8), or "" for a file the
 // 16-bit view does not hold.
@@ -27,5 +31,7 @@ std::string DosFilePath(const FileRecord& file);
 // The modification time in seconds since 1970: the host's, or the record's
 // DOS date and time read as local time.
 std::int64_t WholeModifiedTime(const FileRecord& file);
+// The record's DOS date and time read as local time, whatever the host knew.
+std::int64_t DosModifiedTime(const FileRecord& file);
 
 }  // namespace voldex

@@ -105,9 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{123'456'789, "123.4M", "  123.4M"}, SizeCase{999'999'999, "999.9M", "  999.9M"},
         SizeCase{1'234'567'890, "1,234.5M", "1,234.5M"},
         SizeCase{2'147'483'647, "2,147.4M", "2,147.4M"},
-        SizeCase{1'000'000'000'000, "1,000,000.0M", "1,000,000.0M"},
-        SizeCase{INT64_MAX, "9,223,372,036,854.7M", "9,223,372,036,854.7M"},
-        SizeCase{-1, "0", "       0"}, SizeCase{INT64_MIN, "0", "       0"}));
+        // Past 32 bits the text keeps counting millions; the column keeps
+        // its 8 characters by going on to G, T and P where millions overflow.
+        SizeCase{5'368'709'120, "5,368.7M", "5,368.7M"},
+        SizeCase{9'999'999'999, "9,999.9M", "9,999.9M"},
+        SizeCase{10'000'000'000, "10,000.0M", "   10.0G"},
+        SizeCase{1'000'000'000'000, "1,000,000.0M", "1,000.0G"},
+        SizeCase{9'999'999'999'999, "9,999,999.9M", "9,999.9G"},
+        SizeCase{10'000'000'000'000, "10,000,000.0M", "   10.0T"},
+        SizeCase{9'999'999'999'999'999, "9,999,999,999.9M", "9,999.9T"},
+        SizeCase{10'000'000'000'000'000, "10,000,000,000.0M", "   10.0P"},
+        SizeCase{INT64_MAX, "9,223,372,036,854.7M", "9,223.3P"}, SizeCase{-1, "0", "       0"},
+        SizeCase{INT64_MIN, "0", "       0"}));
 
 TEST(DisplayNameTest, PutsTheDotBackIntoStoredNames) {
   struct Case {

@@ -143,7 +143,7 @@ TEST_F(CliListingTest, VolumesOfAnEmptyCatalogShowsZeroTotals) {
 TEST_F(CliListingTest, FilesOfOneVolumeComeInFileListOrderWithTheProgramsFormatting) {
   SaveTwoDisks();
   // The ID is found as the program finds it: upper-cased first.
-  const CliResult result = RunCommand({"files", CatalogHostPath(), "disk1"});
+  const CliResult result = RunCommand({"files", CatalogHostPath(), "disk1", "--dos"});
 
   ASSERT_EQ(result.status, kExitOk) << result.err;
   EXPECT_EQ(
@@ -159,7 +159,7 @@ TEST_F(CliListingTest, FilesOfOneVolumeComeInFileListOrderWithTheProgramsFormatt
 
 TEST_F(CliListingTest, FilesOfAllVolumesNameTheVolumeAndFollowTheTableOrder) {
   SaveTwoDisks();
-  const CliResult result = RunCommand({"files", CatalogHostPath()});
+  const CliResult result = RunCommand({"files", "--dos", CatalogHostPath()});
 
   ASSERT_EQ(result.status, kExitOk) << result.err;
   std::vector<std::pair<std::string, std::string>> volumeAndName;
