@@ -22,9 +22,13 @@ std::optional<std::tm> LocalTimeOf(std::int64_t seconds) {
   return local;
 }
 
-// The year in full; tm_year counts from 1900 and may be negative.
+// The year in full, at least four digits; tm_year counts from 1900 and may
+// reach below year 0.
 std::string YearText(const std::tm& local) {
-  return std::to_string(static_cast<long long>(local.tm_year) + 1900);
+  const long long year = static_cast<long long>(local.tm_year) + 1900;
+  std::string digits = std::to_string(year < 0 ? -year : year);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return year < 0 ? "-" + digits : digits;
 }
 
 std::string TwoDigits(int value) {
@@ -59,10 +63,8 @@ std::string FormatLocalDateTime(std::int64_t seconds) {
 std::string FormatIsoLocalTime(std::int64_t seconds) {
   const std::optional<std::tm> local = LocalTimeOf(seconds);
   if (!local) return {};
-  std::string year = YearText(*local);
-  if (year.size() < 4 && year.front() != '-') year.insert(0, 4 - year.size(), '0');
-  return year + "-" + TwoDigits(local->tm_mon + 1) + "-" + TwoDigits(local->tm_mday) + "T" +
-         ClockText(*local) + OffsetText(*local);
+  return YearText(*local) + "-" + TwoDigits(local->tm_mon + 1) + "-" + TwoDigits(local->tm_mday) +
+         "T" + ClockText(*local) + OffsetText(*local);
 }
 
 }  // namespace voldex
