@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace voldex {
 
@@ -21,8 +22,14 @@ struct SizeUnit {
 constexpr SizeUnit kMillion{1'000'000, 'M'};
 // A column that the millions of a size overflow takes the next unit on; in
 // petabytes every 64-bit size fits the column.
-constexpr SizeUnit kColumnUnits[] = {
-    kMillion, {1'000'000'000, 'G'}, {1'000'000'000'000, 'T'}, {1'000'000'000'000'000, 'P'}};
+constexpr SizeUnit kGiga{1'000'000'000, 'G'};
+constexpr SizeUnit kTera{1'000'000'000'000, 'T'};
+constexpr SizeUnit kPeta{1'000'000'000'000'000, 'P'};
+constexpr SizeUnit kExa{1'000'000'000'000'000'000, 'E'};
+constexpr SizeUnit kColumnUnits[] = {kMillion, kGiga, kTera, kPeta};
+// A thousand of one is one of the next, so every 64-bit size has a unit
+// that leaves it less than a thousand.
+constexpr SizeUnit kShortUnits[] = {kExa, kPeta, kTera, kGiga};
 
 DateOrder dateOrder = DateOrder::kDayFirst;
 
@@ -112,6 +119,20 @@ std::string FormatSize(std::int64_t value) {
   value = std::max<std::int64_t>(value, 0);
   if (value > kLargestPlainSize) return FormatInUnit(value, kMillion);
   return GroupThousands(std::to_string(value));
+}
+
+std::string FormatShortSize(std::int64_t value) {
+  value = std::max<std::int64_t>(value, 0);
+  const SizeUnit* unit = std::find_if(std::begin(kShortUnits), std::end(kShortUnits),
+                                      [&](const SizeUnit& u) { return value >= u.bytes; });
+  if (unit == std::end(kShortUnits)) return FormatSize(value);
+  const std::int64_t hundredths = value / (unit->bytes / 100);
+  const std::int64_t whole = hundredths / 100;
+  // Two decimals below 100 units, one from there: never more than six
+  // characters.
+  const std::string decimals = whole < 100 ? PadNumber(static_cast<unsigned>(hundredths % 100), 2)
+                                           : std::to_string(hundredths / 10 % 10);
+  return std::to_string(whole) + "." + decimals + unit->symbol;
 }
 
 std::string FormatSizeColumn(std::int64_t value) {

@@ -28,6 +28,12 @@ std::string FormatSize(std::int64_t value);
 // FormatSize has it (without separators below ten million), then in the
 // first of G, T and P (powers of 1000) that fits: 12.3G, 1,234.5T.
 std::string FormatSizeColumn(std::int64_t value);
+// For narrow columns: from 1,000,000,000 on, where FormatSize's millions
+// take eight characters, six at the most: truncated in the largest of G, T,
+// P and E (powers of 1000) that leaves less than a thousand, with two
+// decimals below 100 and one from there (5.36G, 53.68G, 536.8G, 1.20T);
+// below, FormatSize's text.
+std::string FormatShortSize(std::int64_t value);
 // The dotted DOS name of a stored file name ("README  TXT" gives README.TXT).
 std::string DisplayName(std::string_view storedName);
 

@@ -118,6 +118,37 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{INT64_MAX, "9,223,372,036,854.7M", "9,223.3P"}, SizeCase{-1, "0", "       0"},
         SizeCase{INT64_MIN, "0", "       0"}));
 
+TEST(FormatShortSizeTest, KeepsToSixCharactersFromAThousandMillionOn) {
+  struct Case {
+    std::int64_t value;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{0, "0"},
+           Case{999'999'999, "999.9M"},
+           // Truncated, as the millions are: a disk never shows more space
+           // than it has.
+           Case{1'000'000'000, "1.00G"},
+           Case{2'147'483'647, "2.14G"},
+           Case{5'368'709'120, "5.36G"},
+           Case{99'999'999'999, "99.99G"},
+           Case{100'000'000'000, "100.0G"},
+           Case{999'999'999'999, "999.9G"},
+           Case{1'000'000'000'000, "1.00T"},
+           Case{1'200'000'000'000, "1.20T"},
+           Case{999'999'999'999'999, "999.9T"},
+           Case{1'000'000'000'000'000, "1.00P"},
+           Case{999'999'999'999'999'999, "999.9P"},
+           Case{INT64_MAX, "9.22E"},
+           Case{-5, "0"},
+       }) {
+    EXPECT_EQ(FormatShortSize(c.value), c.text) << c.value;
+    if (c.value >= 1'000'000'000) {
+      EXPECT_LE(std::string(c.text).size(), 6u) << c.value;
+    }
+  }
+}
+
 TEST(DisplayNameTest, PutsTheDotBackIntoStoredNames) {
   struct Case {
     const char* stored;

@@ -24,6 +24,18 @@ TEST(ItemTextsTest, CountTexts) {
   EXPECT_EQ(DirectoryFileCountText(12), "      12F");
 }
 
+TEST(ItemTextsTest, FileCountsPastFiveDigitsKeepToTheColumn) {
+  struct Case {
+    std::int64_t files;
+    const char* text;
+  };
+  for (const Case c : {Case{99'999, "99999F"}, Case{100'000, "100KF"}, Case{999'999, "999KF"},
+                       Case{1'000'000, "1.0MF"}, Case{1'999'999, "1.9MF"}, Case{10'000'000, "10MF"},
+                       Case{999'999'999, "999MF"}, Case{4'294'967'294, "4.2GF"}}) {
+    EXPECT_EQ(FileCountText(c.files), c.text) << c.files;
+  }
+}
+
 TEST(ItemTextsTest, BaseAndExtensionParts) {
   EXPECT_EQ(BasePart("README  TXT"), "README  ");
   EXPECT_EQ(ExtensionPart("README  TXT"), "TXT");

@@ -129,6 +129,9 @@ TEST_F(ListRenderingTest, VolumeList) {
   volumes.back()->SetMediumCode(0xF7);
   volumes.back()->SetFileCount(18'888);
   volumes.back()->SetDescription("The hard disk");
+  // A disk past the 16-bit records' reach: its true free space reads in G.
+  volumes.back()->hostFreeBytes = 1'200'000'000'000;
+  volumes.back()->SetHostOnlyCounts(81'112, 9);
   volumes.push_back(MakeVolume("DISK01", 1'457'664));
   volumes.back()->SetMediumCode(0xF9);
   volumes.back()->SetFileCount(3);

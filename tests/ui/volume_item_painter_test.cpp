@@ -231,5 +231,54 @@ TEST_F(VolumeItemPainterTest, FreeSpaceBeyond9999KShowsTheSizeColumn) {
   EXPECT_EQ(Text("  123.4M").rect, (Rect{90, 102, 131, 119}));
 }
 
+struct FreeSpaceCase {
+  std::int64_t hostFreeBytes;  // -1: the record's 512,000
+  const char* text;
+};
+
+class VolumeFreeSpaceTest : public PainterTest,
+                            public ::testing::WithParamInterface<FreeSpaceCase> {};
+
+// The true free space of a big disk keeps to the column, which is as wide
+// as "888,8M": from 1,000,000,000 bytes on it reads in G, then T.
+TEST_P(VolumeFreeSpaceTest, TheTrueFreeSpaceKeepsToTheColumn) {
+  const ListDisplay display = VolumeDisplay(kSingleLine3D);
+  auto volume = SampleVolume();
+  volume->hostFreeBytes = GetParam().hostFreeBytes;
+  PaintVolumeItem(Request(display, kSingleLineItem), *volume);
+  EXPECT_EQ(Text(GetParam().text).rect, (Rect{90, 102, 131, 119}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, VolumeFreeSpaceTest,
+    ::testing::Values(FreeSpaceCase{-1, " 512K"}, FreeSpaceCase{9'999'499, "9999K"},
+                      FreeSpaceCase{9'999'500, " 9999500"}, FreeSpaceCase{999'999'999, "  999.9M"},
+                      FreeSpaceCase{1'000'000'000, "1.00G"}, FreeSpaceCase{5'368'709'120, "5.36G"},
+                      FreeSpaceCase{999'999'999'999, "999.9G"},
+                      FreeSpaceCase{1'200'000'000'000, "1.20T"}));
+
+// The 16-bit record's 2 GiB showed as "2,147.4M", eight characters in a
+// column as wide as six: the list cut it to "147.4M".
+TEST_F(VolumeItemPainterTest, TwoGigabytesFreeAreNotCutToAHundredAndFortySevenMillions) {
+  const ListDisplay display = VolumeDisplay(kSingleLine3D);
+  auto volume = SampleVolume();
+  volume->SetFreeBytes(2'147'483'647);
+  PaintVolumeItem(Request(display, kSingleLineItem), *volume);
+  EXPECT_EQ(Text("2.14G").rect, (Rect{90, 102, 131, 119}));
+}
+
+TEST_F(VolumeItemPainterTest, FilesAndDirectoriesOnlyTheHostSawCount) {
+  const ListDisplay display = VolumeDisplay(kIconDualLine3D);
+  auto volume = SampleVolume();
+  // 42 files and the root in the 16-bit view; 99,958 files in 2 directories
+  // beyond it.
+  volume->SetHostOnlyCounts(99'958, 2);
+  PaintVolumeItem(Request(display, kDualLineItem), *volume);
+  EXPECT_EQ(Text("100KF").rect, (Rect{208, 102, 245, 118}));
+  const std::vector<RecordedCall> bitmaps = dc_.Bitmaps();
+  ASSERT_EQ(bitmaps.size(), 1u);
+  EXPECT_EQ(bitmaps[0].bitmap, resources_.directoryBadge.get());
+}
+
 }  // namespace
 }  // namespace voldex::test

@@ -7,10 +7,14 @@
 namespace voldex {
 
 // The free space of a volume: whole kilobytes (of 1000 bytes, rounded) as
-// four characters and "K" up to 9999K, the size column's text beyond.
-std::string FreeSpaceText(std::int32_t freeBytes);
-// The number of files of a volume followed by "F".
-std::string FileCountText(std::int32_t files);
+// four characters and "K" up to 9999K, the size column's text beyond, and
+// from 1,000,000,000 bytes the short form of G, T, P and E (1.20T) that
+// keeps to the list's column.
+std::string FreeSpaceText(std::int64_t freeBytes);
+// The number of files of a volume followed by "F"; from 100,000 on in
+// thousands, millions or billions, truncated, with one decimal below ten,
+// so that the count keeps to its column: 812KF, 1.2MF, 35MF.
+std::string FileCountText(std::int64_t files);
 // The number of files of a directory as a size column, followed by "F".
 std::string DirectoryFileCountText(std::int32_t files);
 

@@ -33,7 +33,7 @@ void PaintBadges(ItemCanvas& canvas, const Volume& volume) {
     canvas.Picture(canvas.resources().archiveBadge.get(), Point{x, y}, kBadgeSize);
     y += kBadgeStep;
   }
-  if (volume.DirectoryCount() > 1) {
+  if (volume.WholeDirectoryCount() > 1) {
     canvas.Picture(canvas.resources().directoryBadge.get(), Point{x, y}, kBadgeSize);
   }
 }
@@ -47,8 +47,8 @@ void PaintDualLine(ItemCanvas& canvas, const Volume& volume) {
   canvas.UseBoldFont();
   first.At(kDualLineTextLeft, display.nameWidth, volume.Id());
   canvas.UseNormalFont();
-  first.Next(10, display.sizeWidth, FreeSpaceText(volume.FreeBytes()), TextAlign::kRight)
-      .Next(10, display.countWidth, FileCountText(volume.FileCount()), TextAlign::kRight)
+  first.Next(10, display.sizeWidth, FreeSpaceText(volume.WholeFreeBytes()), TextAlign::kRight)
+      .Next(10, display.countWidth, FileCountText(volume.WholeFileCount()), TextAlign::kRight)
       .Next(30, display.groupWidth, volume.Group());
   PaintBadges(canvas, volume);
 
@@ -64,8 +64,8 @@ void PaintSingleLine(ItemCanvas& canvas, const Volume& volume) {
   canvas.UseBoldFont();
   line.At(kSingleLineTextLeft, display.nameWidth, volume.Id());
   canvas.UseNormalFont();
-  line.Next(10, display.sizeWidth, FreeSpaceText(volume.FreeBytes()), TextAlign::kRight)
-      .Next(10, display.countWidth, FileCountText(volume.FileCount()), TextAlign::kRight)
+  line.Next(10, display.sizeWidth, FreeSpaceText(volume.WholeFreeBytes()), TextAlign::kRight)
+      .Next(10, display.countWidth, FileCountText(volume.WholeFileCount()), TextAlign::kRight)
       .Next(10, display.groupWidth, volume.Group())
       .Rest(6, canvas.rect().right, volume.Description());
 }

@@ -7,7 +7,8 @@ namespace voldex {
 
 // Draws one item of the volume list: the volume's icon, ID, free space,
 // number of files, group, description and the badges for archive contents
-// and subdirectories, in the layout of the list's ListType.
+// and subdirectories, in the layout of the list's ListType. Space, files and
+// subdirectories are the whole disk's, as the host saw it.
 void PaintVolumeItem(const ItemPaintRequest& request, const Volume& volume);
 
 }  // namespace voldex
