@@ -13,18 +13,21 @@ namespace voldex::cli {
 // voldex-cli new CATALOG: creates an empty catalog file.
 [[nodiscard]] int RunNewCommand(const std::vector<std::string>& arguments, std::ostream& out,
                                 std::ostream& err);
-// voldex-cli info CATALOG: prints the header dates, the volumes and the totals.
+// voldex-cli info CATALOG [--dos] [--json]: prints the header dates, the
+// volumes and the totals (of the whole disks, or of the 16-bit view).
 [[nodiscard]] int RunInfoCommand(const std::vector<std::string>& arguments, std::ostream& out,
                                  std::ostream& err);
-// voldex-cli volumes CATALOG: lists the volumes in table order, then totals.
+// voldex-cli volumes CATALOG [--dos] [--json]: lists the volumes in table
+// order, then totals.
 [[nodiscard]] int RunVolumesCommand(const std::vector<std::string>& arguments, std::ostream& out,
                                     std::ostream& err);
-// voldex-cli files CATALOG [VOLUME-ID]: lists the files of one volume or of
-// all, each volume's in file-list order.
+// voldex-cli files CATALOG [VOLUME-ID] [--dos] [--json]: lists the files of
+// one volume or of all, each volume's in file-list order; fails when there
+// is none to list.
 [[nodiscard]] int RunFilesCommand(const std::vector<std::string>& arguments, std::ostream& out,
                                   std::ostream& err);
-// voldex-cli drives: lists the drive table with each drive's kind, medium,
-// label and host directory.
+// voldex-cli drives [--json]: lists the drive table with each drive's kind,
+// medium, label and host directory.
 [[nodiscard]] int RunDrivesCommand(const std::vector<std::string>& arguments, std::ostream& out,
                                    std::ostream& err);
 // voldex-cli catalog CATALOG SOURCE [--id ID] [--replace]: catalogues a drive
