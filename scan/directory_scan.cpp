@@ -66,9 +66,9 @@ class DirectoryWalk {
   struct Level {
     platform::dos::DosFind find;
     DirectoryRecord* directory = nullptr;
-    std::string path;                  // below the root: "" or "DOS\UTILS\", never cut
-    std::filesystem::path hostPath;    // the directory on the host
-    std::int64_t bytes = 0;            // the true sizes of its files
+    std::string path;                // below the root: "" or "DOS\UTILS\", never cut
+    std::filesystem::path hostPath;  // the directory on the host
+    std::int64_t bytes = 0;          // the true sizes of its files
     std::int64_t files = 0;
     bool inDosView = true;
   };
@@ -261,7 +261,8 @@ void DirectoryWalk::LeaveDirectory() {
   directory.SetBytes(level.bytes);
   directory.SetFiles(level.files);
   if (level.bytes != directory.Bytes()) directory.hostBytes = level.bytes;
-  if (level.files != directory.Files()) directory.hostFiles = static_cast<std::int32_t>(level.files);
+  if (level.files != directory.Files())
+    directory.hostFiles = static_cast<std::int32_t>(level.files);
   --depth_;
 }
 
