@@ -30,11 +30,15 @@ void TakeGroupSelection(Volume& volume, const GroupSelection& selection) {
   if (chosen(selection.owner)) volume.SetOwner(selection.owner);
 }
 
-// Counts the archives of the new volume and reads its DESCRIPT.ION files.
+// Counts the archives of the new volume's 16-bit view and reads its
+// DESCRIPT.ION files. Beyond the view a directory's record path is only an
+// alias, which may name another directory or none: what lies there is
+// neither listed nor described from it.
 void ReadDescriptionsAndCountArchives(const ScanVolume& scan, const CatalogueOptions& options,
                                       CataloguingEvents& events, CatalogueResult& result) {
   int descriptionFiles = 0;
-  for (const FileRecord* file = scan.volume->firstFile; file != nullptr; file = file->next) {
+  const FileRecord* file = scan.volume->firstFile;
+  for (std::int32_t i = 0; i < scan.volume->FileCount(); ++i, file = file->next) {
     if (IsArchiveFile(file->Name())) {
       ++(file->tagged ? result.archivesUnchanged : result.archivesToScan);
     }
