@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,23 @@ TEST_F(WholeDiskScanTest, SpaceBeyondTwoGigabytesIsKeptBesideTheRecord) {
   EXPECT_EQ(scan.volume->UsedBytes(), kLargestRecordSize);
   EXPECT_EQ(scan.volume->hostUsedBytes, test::kSparseSize + 100);
   EXPECT_EQ(scan.volume->WholeUsedBytes(), test::kSparseSize + 100);
+}
+
+TEST_F(WholeDiskScanTest, TheVolumesSpaceIsTheHostsWhereTheRecordSaturates) {
+  ScanVolume scan;
+  ASSERT_EQ(PrepareScanVolume(kDrive, scan, 0), 0);
+  struct statvfs disk;
+  ASSERT_EQ(statvfs(Root().c_str(), &disk), 0);
+  const auto free = static_cast<std::int64_t>(disk.f_bavail) * disk.f_frsize;
+  const auto used = static_cast<std::int64_t>(disk.f_blocks) * disk.f_frsize - free;
+  // Others write to the same disk meanwhile.
+  constexpr double kSlack = 256.0 * 1024 * 1024;
+  EXPECT_NEAR(static_cast<double>(scan.volume->WholeFreeBytes()), static_cast<double>(free),
+              kSlack);
+  EXPECT_NEAR(static_cast<double>(scan.volume->WholeUsedBytes()), static_cast<double>(used),
+              kSlack);
+  EXPECT_EQ(scan.volume->hostFreeBytes >= 0, scan.volume->FreeBytes() == kLargestRecordSize);
+  EXPECT_EQ(scan.volume->hostUsedBytes >= 0, scan.volume->UsedBytes() == kLargestRecordSize);
 }
 
 TEST_F(WholeDiskScanTest, ATreeAHundredLevelsDeepIsWalkedToItsBottom) {
