@@ -214,8 +214,8 @@ TEST_F(WholeDiskScanTest, ATreeAHundredLevelsDeepIsWalkedToItsBottom) {
 }
 
 // A directory in memory where the host has one: tens of thousands of
-// directories made and removed on a disk cost half a minute, in memory two
-// seconds.
+// directories made and removed on a disk cost half a minute, in memory a
+// few seconds.
 class MemoryDirectory {
  public:
   explicit MemoryDirectory(const std::filesystem::path& fallback) {
@@ -254,6 +254,23 @@ TEST_F(WholeDiskScanTest, DirectoriesPastTheLastNumberAreTheHostsOnly) {
   ASSERT_EQ(scan.volume->HostOnlyFileCount(), 1);
   EXPECT_EQ(WholeFilePath(*scan.volume->firstFile), "d165536/last.txt");
   EXPECT_EQ(WholeDirectoryPath(*scan.volume->firstFile->directory), "d165536");
+}
+
+TEST_F(WholeDiskScanTest, ADirectoryOfMoreFilesThanItsRecordCountsKeepsItsTrueCount) {
+  const MemoryDirectory disk(Root());
+  platform::dos::Drives().Map(DriveAt(kDrive, disk.path()));
+  constexpr int kFiles = 32768;
+  std::filesystem::create_directory(disk.path() / "crowd");
+  for (int i = 0; i < kFiles; ++i) {
+    std::ofstream(disk.path() / "crowd" / ("f" + std::to_string(i)));
+  }
+  const ScanVolume scan = Scan();
+  ASSERT_NE(scan.volume, nullptr);
+  const DirectoryRecord& crowd = *FindDirectory(*scan.volume, "CROWD\\");
+  EXPECT_EQ(crowd.Files(), 32767);
+  EXPECT_EQ(crowd.hostFiles, kFiles);
+  EXPECT_EQ(crowd.WholeFiles(), kFiles);
+  EXPECT_EQ(FindDirectory(*scan.volume, "[root]")->hostFiles, -1);
 }
 
 }  // namespace
