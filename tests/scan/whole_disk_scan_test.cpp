@@ -213,6 +213,17 @@ TEST_F(WholeDiskScanTest, ATreeAHundredLevelsDeepIsWalkedToItsBottom) {
   EXPECT_EQ(scan.volume->FileCount(), 0);
 }
 
+TEST_F(WholeDiskScanTest, LinksBackUpTheTreeDoNotLeadTheWalkRoundInCircles) {
+  WriteFile("a/b/file.txt", "x");
+  std::filesystem::create_directory_symlink("../..", Root() / "a/b/up");
+  std::filesystem::create_directory_symlink(Root(), Root() / "a/root");
+  const ScanVolume scan = Scan();
+  ASSERT_NE(scan.volume, nullptr);
+  EXPECT_EQ(scan.volume->WholeDirectoryCount(), 3);
+  ASSERT_EQ(scan.volume->WholeFileCount(), 1);
+  EXPECT_EQ(WholeFilePath(*scan.volume->firstFile), "a/b/file.txt");
+}
+
 // A directory in memory where the host has one: tens of thousands of
 // directories made and removed on a disk cost half a minute, in memory a
 // few seconds.
