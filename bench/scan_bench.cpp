@@ -1,5 +1,6 @@
-// Cataloguing a disk: the directory scan of a generated tree of 200,000 files
-// in 20,000 directories, side by side with find listing the same tree.
+// Cataloguing a disk: the directory scan of a generated tree of 200,000
+// files with long names, a fifth of them deeper than the seven levels of the
+// 16-bit view, side by side with find listing the same tree.
 // Figures and how to run them: bench/README.md.
 
 #include <benchmark/benchmark.h>
@@ -21,8 +22,11 @@ extern char** environ;
 
 namespace {
 
-// Shallow on purpose: the scan catalogues seven levels at most.
 constexpr int kTopDirectories = 200;
+// The last fifth of the top directories hold their subdirectories below a
+// chain of seven more levels: their files lie at level ten.
+constexpr int kShallowTopDirectories = 160;
+constexpr int kNestingLevels = 7;
 constexpr int kSubdirectories = 100;
 constexpr int kFilesPerDirectory = 10;
 constexpr std::int64_t kFiles =
@@ -30,7 +34,7 @@ constexpr std::int64_t kFiles =
 constexpr char kDrive = 'S';
 
 std::string Numbered(const char* format, int number) {
-  char name[16];
+  char name[64];
   std::snprintf(name, sizeof name, format, number);
   return name;
 }
@@ -60,12 +64,18 @@ struct BenchTree {
     std::filesystem::remove_all(directory);
     tree = directory / "tree";
     for (int top = 0; top < kTopDirectories; ++top) {
-      const std::filesystem::path topDirectory = tree / Numbered("dir%03d", top);
+      std::filesystem::path topDirectory = tree / Numbered("Project directory %03d", top);
+      if (top >= kShallowTopDirectories) {
+        for (int level = 1; level <= kNestingLevels; ++level) {
+          topDirectory /= Numbered("Nested level %d", level);
+        }
+      }
       for (int sub = 0; sub < kSubdirectories; ++sub) {
-        const std::filesystem::path subdirectory = topDirectory / Numbered("sub%03d", sub);
+        const std::filesystem::path subdirectory =
+            topDirectory / Numbered("Subdirectory number %03d", sub);
         std::filesystem::create_directories(subdirectory);
         for (int file = 0; file < kFilesPerDirectory; ++file) {
-          std::ofstream(subdirectory / Numbered("file%04d.txt", file));
+          std::ofstream(subdirectory / Numbered("A file with a long name %04d.txt", file));
         }
       }
     }
@@ -95,7 +105,7 @@ void BM_ScanDirectories(benchmark::State& state) {
   for (auto _ : state) {
     voldex::ScanVolume scan;
     if (voldex::PrepareScanVolume(kDrive, scan, 0) != 0 ||
-        voldex::ScanDirectories(scan, progress) != 0 || scan.volume->FileCount() != kFiles) {
+        voldex::ScanDirectories(scan, progress) != 0 || scan.volume->WholeFileCount() != kFiles) {
       state.SkipWithError("scan failed");
       break;
     }

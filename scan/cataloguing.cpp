@@ -5,6 +5,7 @@
 #include "catalog/file/catalog_file.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
+#include "catalog/model/record_layout.h"
 #include "catalog/model/stored_name.h"
 #include "catalog/volumes/volume_id.h"
 #include "catalog/volumes/volume_merge.h"
@@ -30,15 +31,24 @@ void TakeGroupSelection(Volume& volume, const GroupSelection& selection) {
   if (chosen(selection.owner)) volume.SetOwner(selection.owner);
 }
 
-// Counts the archives of the new volume and reads its DESCRIPT.ION files.
+// A directory's record path names the directory itself: always in the
+// 16-bit view; beyond it only while the path is not cut to its field.
+bool RecordPathIsWhole(const DirectoryRecord& directory) {
+  return directory.inDosView || directory.Path().size() < directory_field::kPathWidth - 1;
+}
+
+// Counts the archives of the new volume's 16-bit view (the archive contents
+// file is the view's) and reads its DESCRIPT.ION files, those beyond the
+// view too wherever their directory's record path still names it.
 void ReadDescriptionsAndCountArchives(const ScanVolume& scan, const CatalogueOptions& options,
                                       CataloguingEvents& events, CatalogueResult& result) {
   int descriptionFiles = 0;
   for (const FileRecord* file = scan.volume->firstFile; file != nullptr; file = file->next) {
-    if (IsArchiveFile(file->Name())) {
+    if (file->inDosView && IsArchiveFile(file->Name())) {
       ++(file->tagged ? result.archivesUnchanged : result.archivesToScan);
     }
-    if (options.use4Dos && file->Name() == kDescriptIonStoredName) {
+    if (options.use4Dos && file->Name() == kDescriptIonStoredName && file->directory != nullptr &&
+        RecordPathIsWhole(*file->directory)) {
       ++descriptionFiles;
       events.Progress("Reading DESCRIPT.ION file " + std::to_string(descriptionFiles) + "...");
       ReadDescriptions(*file, scan.drive, options.rep4Dos);

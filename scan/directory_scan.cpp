@@ -1,6 +1,6 @@
 #include "scan/directory_scan.h"
 
-#include <array>
+#include <deque>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "platform/dos/dos_find.h"
 #include "platform/dos/dos_path.h"
 #include "platform/text/ascii_case.h"
+#include "platform/text/codepage.h"
 #include "scan/file_list_builder.h"
 #include "scan/medium.h"
 
@@ -19,12 +20,15 @@ namespace {
 using platform::dos::DosError;
 using platform::dos::FindEntry;
 
-// The root is level 1; directories below level 7 are not catalogued.
+// The root is level 1; directories below level 7 are not in the 16-bit view.
 constexpr int kLevels = 7;
 // The width of a directory record's path, less its terminator.
 constexpr std::size_t kLongestPath = directory_field::kPathWidth - 1;
 // Directory numbers are 16-bit, the root's is 0.
 constexpr std::int32_t kMostDirectories = 0x10000;
+// The number field of a record outside the 16-bit view: no directory of the
+// view, and not the root, whose files show no path.
+constexpr std::uint16_t kHostOnlyNumber = 0xFFFF;
 
 constexpr std::string_view kRootPath = "[root]";
 constexpr std::string_view kAllNames = "*.*";
@@ -33,9 +37,24 @@ bool IsDirectory(const FindEntry& entry) {
   return (entry.attributes & platform::dos::kAttributeDirectory) != 0;
 }
 
+// True when the record's DOS name already shows the host's name: an 8.3
+// name in upper case. Only ASCII reads the same in UTF-8 and in
+// Windows-1252, so bytes that match are enough there.
+bool ShownByDosName(std::string_view hostName, std::string_view dosName) {
+  if (hostName.size() == dosName.size() && hostName == dosName) {
+    for (const char c : dosName) {
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+  }
+  return hostName == platform::Cp1252ToUtf8(dosName);
+}
+
 // The walk of one drive's directories with its own stack of levels, so that
-// its depth is fixed and each level's search can go on after a subdirectory
-// has been walked.
+// a tree of any depth costs no recursion and each level's search can go on
+// after a subdirectory has been walked. The 16-bit view is what the
+// record fields can hold; everything else of the disk is walked in the same
+// pass into records of the host's view only, listed after the view's.
 class DirectoryWalk {
  public:
   DirectoryWalk(Volume& volume, char drive, const ScanProgress& progress)
@@ -47,15 +66,18 @@ class DirectoryWalk {
   struct Level {
     platform::dos::DosFind find;
     DirectoryRecord* directory = nullptr;
-    std::string path;  // below the root: "" or "DOS\UTILS\"
-    std::int64_t bytes = 0;
+    std::string path;                // below the root: "" or "DOS\UTILS\", never cut
+    std::filesystem::path hostPath;  // the directory on the host
+    std::int64_t bytes = 0;          // the true sizes of its files
     std::int64_t files = 0;
+    bool inDosView = true;
   };
 
   Level& Current() { return levels_[depth_ - 1]; }
-  bool MayEnter(std::string_view name) const;
+  bool FitsDosView(const Level& parent, std::string_view name) const;
   DosError EnterRoot();
-  DosError EnterDirectory(std::string_view name);
+  DosError EnterDirectory(const FindEntry& entry);
+  void LinkDirectory(DirectoryRecord* directory);
   DosError StartFind(Level& level, std::string_view progressText);
   void AddFile(Level& level, const FindEntry& entry);
   void LeaveDirectory();
@@ -67,15 +89,22 @@ class DirectoryWalk {
   Volume& volume_;
   const char drive_;
   const ScanProgress& progress_;
-  std::array<Level, kLevels> levels_;
-  int depth_ = 0;
+  // A deque keeps each level where it is while deeper ones are added.
+  std::deque<Level> levels_;
+  std::size_t depth_ = 0;
   FindEntry entry_;
   std::string pattern_;
   DirectoryRecord* lastDirectory_ = nullptr;
+  DirectoryRecord* firstHostOnlyDirectory_ = nullptr;
+  DirectoryRecord* lastHostOnlyDirectory_ = nullptr;
   std::int32_t directoryCount_ = 0;
   std::int32_t fileCount_ = 0;
-  std::int64_t totalBytes_ = 0;
+  std::int32_t hostOnlyDirectoryCount_ = 0;
+  std::int32_t hostOnlyFileCount_ = 0;
+  std::int64_t dosViewBytes_ = 0;
+  std::int64_t wholeBytes_ = 0;
   FileListBuilder files_;
+  FileListBuilder hostOnlyFiles_;
 };
 
 DosError DirectoryWalk::Run() {
@@ -89,8 +118,8 @@ DosError DirectoryWalk::Run() {
       if (!entry_.name.starts_with('.')) {
         if (!IsDirectory(entry_)) {
           AddFile(level, entry_);
-        } else if (MayEnter(entry_.name)) {
-          error = EnterDirectory(entry_.name);
+        } else {
+          error = EnterDirectory(entry_);
           continue;
         }
       }
@@ -108,11 +137,11 @@ DosError DirectoryWalk::Run() {
   return platform::dos::kNoError;
 }
 
-bool DirectoryWalk::MayEnter(std::string_view name) const {
-  // A path that would not fit its record is not cut: the directory is passed
-  // over like one too deep.
-  return depth_ < kLevels && directoryCount_ < kMostDirectories &&
-         levels_[depth_ - 1].path.size() + name.size() + 1 <= kLongestPath;
+bool DirectoryWalk::FitsDosView(const Level& parent, std::string_view name) const {
+  // A path that would not fit its record is not cut: the directory is left
+  // out of the view like one too deep.
+  return parent.inDosView && depth_ < kLevels && directoryCount_ < kMostDirectories &&
+         parent.path.size() + name.size() + 1 <= kLongestPath;
 }
 
 DosError DirectoryWalk::EnterRoot() {
@@ -121,39 +150,68 @@ DosError DirectoryWalk::EnterRoot() {
     root = volume_.NewDirectory();
     volume_.firstDirectory = root;
   }
-  root->bytes = {};
+  *root = DirectoryRecord{};
   root->bytes[0] = kDirectoryKind;
   root->SetPath(kRootPath);
-  root->next = nullptr;
-  root->firstFile = nullptr;
   root->volume = &volume_;
   lastDirectory_ = root;
   directoryCount_ = 1;
   volume_.SetDirectoryCount(directoryCount_);
 
+  if (levels_.empty()) levels_.emplace_back();
   depth_ = 1;
   Level& level = Current();
   level.directory = root;
   level.path.clear();
+  level.inDosView = true;
+  if (const DosError error = platform::dos::ResolveDosPath(
+          std::string{drive_, ':', '\\'}, platform::dos::PathUse::kExisting, level.hostPath)) {
+    return error;
+  }
   return StartFind(level, "Scanning ");
 }
 
-DosError DirectoryWalk::EnterDirectory(std::string_view name) {
-  const std::string& parentPath = Current().path;
+DosError DirectoryWalk::EnterDirectory(const FindEntry& entry) {
+  if (depth_ == levels_.size()) levels_.emplace_back();
+  const Level& parent = Current();
   Level& level = levels_[depth_];
-  level.path.assign(parentPath).append(platform::ToUpperAscii(name)).push_back('\\');
+  level.inDosView = FitsDosView(parent, entry.name);
+  level.path.assign(parent.path).append(platform::ToUpperAscii(entry.name)).push_back('\\');
+  level.hostPath = parent.hostPath / entry.hostName;
 
   DirectoryRecord* directory = volume_.NewDirectory();
   directory->bytes[0] = kDirectoryKind;
+  // A path outside the view keeps what fits of it: an alias, not a place.
   directory->SetPath(level.path);
-  directory->SetNumber(static_cast<std::uint16_t>(directoryCount_));
-  lastDirectory_->next = directory;
-  lastDirectory_ = directory;
-  volume_.SetDirectoryCount(++directoryCount_);
+  directory->parent = parent.directory;
+  directory->inDosView = level.inDosView;
+  // Outside the view the record's path may be cut: the host name is kept.
+  if (!level.inDosView || !ShownByDosName(entry.hostName, entry.name)) {
+    directory->hostName = volume_.KeepHostName(entry.hostName);
+  }
+  LinkDirectory(directory);
 
   ++depth_;
   level.directory = directory;
   return StartFind(level, "Scanning directories...\r");
+}
+
+void DirectoryWalk::LinkDirectory(DirectoryRecord* directory) {
+  if (directory->inDosView) {
+    directory->SetNumber(static_cast<std::uint16_t>(directoryCount_));
+    lastDirectory_->next = directory;
+    lastDirectory_ = directory;
+    volume_.SetDirectoryCount(++directoryCount_);
+    return;
+  }
+  directory->SetNumber(kHostOnlyNumber);
+  if (lastHostOnlyDirectory_ == nullptr) {
+    firstHostOnlyDirectory_ = directory;
+  } else {
+    lastHostOnlyDirectory_->next = directory;
+  }
+  lastHostOnlyDirectory_ = directory;
+  ++hostOnlyDirectoryCount_;
 }
 
 DosError DirectoryWalk::StartFind(Level& level, std::string_view progressText) {
@@ -161,7 +219,8 @@ DosError DirectoryWalk::StartFind(Level& level, std::string_view progressText) {
   level.files = 0;
   pattern_.assign(1, drive_).append(":\\").append(level.path).append(kAllNames);
   Show(progressText, pattern_);
-  return level.find.First(pattern_, platform::dos::kAttributeMaskAll, entry_);
+  return level.find.FirstInDirectory(level.hostPath, kAllNames, platform::dos::kAttributeMaskAll,
+                                     entry_);
 }
 
 void DirectoryWalk::AddFile(Level& level, const FindEntry& entry) {
@@ -173,18 +232,37 @@ void DirectoryWalk::AddFile(Level& level, const FindEntry& entry) {
   file->SetDate(entry.date);
   file->SetTime(entry.time);
   file->directory = level.directory;
+  file->inDosView = level.inDosView;
+  if (!ShownByDosName(entry.hostName, entry.name)) {
+    file->hostName = volume_.KeepHostName(entry.hostName);
+  }
+  if (entry.hostSize != file->Size()) file->hostSize = entry.hostSize;
+  // Always: it holds the odd second and any year, which the words cannot.
+  file->hostTime = entry.hostTime;
 
-  level.bytes += entry.size;
+  // True sizes: their sum saturates in a record exactly as the sum of the
+  // saturated sizes does.
+  level.bytes += entry.hostSize;
   ++level.files;
-  totalBytes_ += entry.size;
-  ++fileCount_;
-  files_.InsertFileByName(file);
+  wholeBytes_ += entry.hostSize;
+  if (level.inDosView) {
+    dosViewBytes_ += entry.hostSize;
+    ++fileCount_;
+    files_.InsertFileByName(file);
+  } else {
+    ++hostOnlyFileCount_;
+    hostOnlyFiles_.InsertFileByName(file);
+  }
 }
 
 void DirectoryWalk::LeaveDirectory() {
   const Level& level = Current();
-  level.directory->SetBytes(level.bytes);
-  level.directory->SetFiles(level.files);
+  DirectoryRecord& directory = *level.directory;
+  directory.SetBytes(level.bytes);
+  directory.SetFiles(level.files);
+  if (level.bytes != directory.Bytes()) directory.hostBytes = level.bytes;
+  if (level.files != directory.Files())
+    directory.hostFiles = static_cast<std::int32_t>(level.files);
   --depth_;
 }
 
@@ -195,9 +273,14 @@ DosError DirectoryWalk::DriveError() const {
 }
 
 void DirectoryWalk::Finish() {
-  volume_.firstFile = files_.Finish();
+  lastDirectory_->next = firstHostOnlyDirectory_;
+  volume_.firstFile = files_.Finish(hostOnlyFiles_.Finish());
   volume_.SetFileCount(fileCount_);
-  if (UsedBytesAreFileSizes(volume_.MediumCode())) volume_.SetUsedBytes(totalBytes_);
+  volume_.SetHostOnlyCounts(hostOnlyFileCount_, hostOnlyDirectoryCount_);
+  if (UsedBytesAreFileSizes(volume_.MediumCode())) {
+    volume_.SetUsedBytes(dosViewBytes_);
+    volume_.hostUsedBytes = wholeBytes_ != volume_.UsedBytes() ? wholeBytes_ : -1;
+  }
   Show({});
 }
 

@@ -11,10 +11,14 @@ namespace voldex {
 // Receives the progress texts of a scan ("Scanning D:\*.*").
 using ScanProgress = std::function<void(std::string_view text)>;
 
-// Walks every directory of the scan volume's drive (seven levels deep at
-// most) and fills the volume with its directories and its files in
-// stored-name order. Directories that cannot be read, and those whose path
-// would not fit a directory record, are passed over. A drive that vanishes
+// Walks every directory of the scan volume's drive, however deep, and fills
+// the volume with its directories and its files. The 16-bit view (seven
+// levels, paths that fit a directory record, 65536 directories) comes first
+// in both lists, its files in stored-name order; what lies beyond it
+// follows as records of the host's view only, its files in stored-name
+// order among themselves. Each record carries what the host knows beyond
+// it (long name, true size, time in seconds, parent, true totals).
+// Directories that cannot be read are kept empty. A drive that vanishes
 // mid-scan answers its DOS error and the half-filled volume is dropped
 // (scan.volume becomes empty). 0 on success.
 [[nodiscard]] std::uint16_t ScanDirectories(ScanVolume& scan, const ScanProgress& progress);

@@ -31,10 +31,10 @@ void FileListBuilder::InsertFileByName(FileRecord* file) {
   files_.push_back(file);
 }
 
-FileRecord* FileListBuilder::Finish() {
+FileRecord* FileListBuilder::Finish(FileRecord* rest) {
   std::sort(places_.begin(), places_.end());
   // Linking from the last file backwards puts each at the head of its lists.
-  FileRecord* first = nullptr;
+  FileRecord* first = rest;
   for (auto place = places_.rbegin(); place != places_.rend(); ++place) {
     FileRecord* file = files_[place->arrival];
     file->next = first;

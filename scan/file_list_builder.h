@@ -17,9 +17,10 @@ class FileListBuilder {
   // Takes the next file found; its name and directory must be set.
   void InsertFileByName(FileRecord* file);
   // Links every file taken into the list and into its directory's chain
-  // (next and nextInDirectory) and answers the head, nullptr when there are
-  // none. The directories' chains must start empty.
-  FileRecord* Finish();
+  // (next and nextInDirectory) and answers the head, rest when there are
+  // none. The last file's next is rest: a list that goes on after these
+  // files. The directories' chains must start empty.
+  FileRecord* Finish(FileRecord* rest = nullptr);
 
  private:
   // A file's place: its stored name as two numbers that compare like the

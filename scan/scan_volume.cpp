@@ -51,8 +51,12 @@ std::unique_ptr<Volume> NewScanVolume(char drive, std::string_view label) {
   // A drive that cannot tell its space is catalogued with none.
   platform::dos::DiskSpace space;
   static_cast<void>(platform::dos::GetDiskSpace(drive, space));
+  const std::int64_t usedBytes = space.totalBytes - space.freeBytes;
   volume->SetFreeBytes(space.freeBytes);
-  volume->SetUsedBytes(space.totalBytes - space.freeBytes);
+  volume->SetUsedBytes(usedBytes);
+  // The records hold 2 GiB at most; the host's figures go beside them.
+  if (volume->FreeBytes() != space.freeBytes) volume->hostFreeBytes = space.freeBytes;
+  if (volume->UsedBytes() != usedBytes) volume->hostUsedBytes = usedBytes;
   volume->SetCataloguedOn(FormatDate(platform::dos::ToDosDate(platform::Now())));
   volume->SetDriveLetter(drive);
 

@@ -1,9 +1,12 @@
 #include "catalog/volumes/volume_merge.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "catalog/format/whole_disk_names.h"
 #include "catalog/model/stored_name.h"
 
 namespace voldex {
@@ -32,10 +35,33 @@ std::string_view DirectoryPathOfOld(const FileRecord* file) {
   return DirectoryPathOf(*file);
 }
 
+// A file the host described when it was catalogued: its host path says
+// which file it is, its stored name only where the 8.3 alias happened to
+// fall.
+bool HostDescribed(const FileRecord& file) {
+  return file.hostTime != kNoHostTime;
+}
+
 void TakeOver(FileRecord& file, const FileRecord& old) {
-  file.SetDescription(old.Description());
+  // The host path pairs the descriptions of what the host described.
+  if (!HostDescribed(old)) file.SetDescription(old.Description());
   file.tagged =
       IsArchiveFile(file.Name()) && file.Size() == old.Size() && file.Date() == old.Date();
+}
+
+// Every file of the new volume, in the view or not, takes the description of
+// the old file the host described at the same path, though its 8.3 alias
+// may have changed (a long name beside it came or went).
+void TakeDescriptionsByHostPath(Volume& newVolume, const Volume& oldVolume) {
+  std::unordered_map<std::string, const FileRecord*> oldByPath;
+  for (const FileRecord* old = oldVolume.firstFile; old != nullptr; old = old->next) {
+    if (HostDescribed(*old)) oldByPath.try_emplace(WholeFilePath(*old), old);
+  }
+  if (oldByPath.empty()) return;
+  for (FileRecord* file = newVolume.firstFile; file != nullptr; file = file->next) {
+    const auto old = oldByPath.find(WholeFilePath(*file));
+    if (old != oldByPath.end()) file->SetDescription(old->second->Description());
+  }
 }
 
 // The files of both volumes that share one stored name, paired by the path
@@ -82,17 +108,21 @@ class NameGroupMerge {
 void MergeOldVolume(Volume& newVolume, Volume& oldVolume) {
   CarryOverVolumeFields(newVolume, oldVolume);
 
-  // Both file lists are in stored-name order: one forward walk of each
-  // gathers the files of one name at a time.
+  // The 16-bit views of both file lists are in stored-name order: one
+  // forward walk of each gathers the files of one name at a time.
   const FileRecord* old = oldVolume.firstFile;
   std::int32_t oldLeft = oldVolume.FileCount();
   std::vector<FileRecord*> newFiles;
   std::vector<const FileRecord*> oldFiles;
   NameGroupMerge merge;
-  for (FileRecord* file = newVolume.firstFile; file != nullptr;) {
+  FileRecord* file = newVolume.firstFile;
+  std::int32_t newLeft = newVolume.FileCount();
+  while (newLeft > 0 && file != nullptr) {
     const std::string_view name = file->Name();
     newFiles.clear();
-    for (; file != nullptr && file->Name() == name; file = file->next) newFiles.push_back(file);
+    for (; newLeft > 0 && file != nullptr && file->Name() == name; file = file->next, --newLeft) {
+      newFiles.push_back(file);
+    }
     while (oldLeft > 0 && old != nullptr && old->Name() < name) {
       old = old->next;
       --oldLeft;
@@ -103,6 +133,7 @@ void MergeOldVolume(Volume& newVolume, Volume& oldVolume) {
     }
     if (!oldFiles.empty()) merge.Merge(newFiles, oldFiles);
   }
+  TakeDescriptionsByHostPath(newVolume, oldVolume);
 }
 
 }  // namespace voldex

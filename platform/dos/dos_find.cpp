@@ -43,9 +43,11 @@ bool Describe(int directoryFd, const ListedName& listed, FindEntry& entry) {
   if (S_ISDIR(info.st_mode)) {
     entry.attributes = kAttributeDirectory;
     entry.size = 0;
+    entry.hostSize = 0;
   } else if (S_ISREG(info.st_mode)) {
     entry.attributes = kAttributeArchive;
     entry.size = static_cast<std::int32_t>(std::min<std::int64_t>(info.st_size, kLargestSize));
+    entry.hostSize = info.st_size;
   } else {
     return false;
   }
@@ -53,7 +55,9 @@ bool Describe(int directoryFd, const ListedName& listed, FindEntry& entry) {
   const DosTimestamp stamp = ToDosTimestamp(info.st_mtim.tv_sec);
   entry.date = stamp.date;
   entry.time = stamp.time;
+  entry.hostTime = info.st_mtim.tv_sec;
   entry.name = listed.dosName;
+  entry.hostName = listed.hostName;
   return true;
 }
 
@@ -73,7 +77,8 @@ DosFind::DosFind(DosFind&&) noexcept = default;
 DosFind& DosFind::operator=(DosFind&&) noexcept = default;
 
 DosError DosFind::First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry) {
-  state_ = std::make_unique<State>();
+  // A search that fails to start delivers nothing, not the rest of the last.
+  state_.reset();
   std::string_view directoryPart;
   std::string_view names;
   SplitLastName(pattern, directoryPart, names);
@@ -83,16 +88,26 @@ DosError DosFind::First(std::string_view pattern, std::uint8_t attributes, FindE
   if (error != kNoError) return error;
 
   if (attributes == kAttributeVolumeLabel) {
+    state_ = std::make_unique<State>();
     const Drive* drive = Drives().Find(DriveLetterOf(pattern));
     if (drive != nullptr && directory == drive->root) {
       const std::optional<std::string> label = VolumeLabelEntryName(*drive);
       if (label && MatchesDosPattern(names, *label)) {
-        state_->entries.push_back({*label, kAttributeVolumeLabel, 0, 0, 0});
+        FindEntry found;
+        found.name = *label;
+        found.attributes = kAttributeVolumeLabel;
+        state_->entries.push_back(std::move(found));
       }
     }
     return Next(entry);
   }
+  return FirstInDirectory(directory, names, attributes, entry);
+}
 
+DosError DosFind::FirstInDirectory(const std::filesystem::path& directory, std::string_view names,
+                                   std::uint8_t attributes, FindEntry& entry) {
+  state_ = std::make_unique<State>();
+  DosError error = kNoError;
   int fd = -1;
   if ((error = OpenHostDirectory(directory, fd))) return error;
   struct stat info;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ struct FindEntry {
   std::int32_t size = 0;   // saturates at 2,147,483,647
   std::uint16_t date = 0;  // MS-DOS date word of the modification time, local time
   std::uint16_t time = 0;  // MS-DOS time word
+  // What the host knows beyond the DOS view, from the same look at the
+  // entry: its name as the host spells it (its bytes, usually UTF-8), its
+  // true size and its modification time in seconds since 1970 (UTC), in
+  // any year. Empty and 0 for a volume label.
+  std::string hostName;
+  std::int64_t hostSize = 0;
+  std::int64_t hostTime = 0;
 };
 
 // A directory search, as find-first and find-next. Each search keeps its own
@@ -56,6 +64,12 @@ class DosFind {
   // the error of the path: kPathNotFound, kInvalidDrive, kDriveNotReady,
   // kAccessDenied for a directory that cannot be read.
   [[nodiscard]] DosError First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry);
+  // The same search in a host directory a walk already stands in, without
+  // resolving a DOS path down to it: names is the pattern's last component.
+  // kPathNotFound when the directory is gone.
+  [[nodiscard]] DosError FirstInDirectory(const std::filesystem::path& directory,
+                                          std::string_view names, std::uint8_t attributes,
+                                          FindEntry& entry);
   // kNoMoreFiles after the last entry.
   [[nodiscard]] DosError Next(FindEntry& entry);
 

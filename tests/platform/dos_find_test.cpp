@@ -167,6 +167,67 @@ TEST_F(DosFindTest, SizesSaturateAndDatesAreClampedToWhatDosWordsHold) {
   }
 }
 
+TEST_F(DosFindTest, EntriesCarryTheHostsNameTrueSizeAndTimeInSeconds) {
+  const struct {
+    const char* hostName;
+    const char* dosName;
+    std::int64_t size;
+    std::int64_t modified;  // seconds since 1970, UTC
+  } cases[] = {
+      {"README.TXT", "README.TXT", 5, 1614834367},
+      {"Long File Name.text", "LO22O6~1.TEX", 3, 1},                    // 1970, an odd second
+      {"R\xC3\xA9sum\xC3\xA9.txt", "R\xC9SUM\xC9.TXT", 0, 5694582897},  // 2150
+      {"sparse.bin", "SPARSE.BIN", std::int64_t{5} << 30, 1614834367},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path file = tree_.WriteFile(c.hostName, "");
+    std::filesystem::resize_file(file, static_cast<std::uintmax_t>(c.size));
+    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<std::time_t>(c.modified), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  }
+  std::filesystem::create_directory(tree_.path() / "Sub Folder");
+  const std::vector<FindEntry> entries = FindAll("D:\\*.*");
+  ASSERT_EQ(entries.size(), 5u);
+  for (const auto& c : cases) {
+    const auto found = std::ranges::find(entries, c.hostName, &FindEntry::hostName);
+    ASSERT_NE(found, entries.end()) << c.hostName;
+    EXPECT_EQ(found->name, c.dosName);
+    EXPECT_EQ(found->hostSize, c.size) << c.hostName;
+    EXPECT_EQ(found->size, std::min<std::int64_t>(c.size, 2147483647)) << c.hostName;
+    EXPECT_EQ(found->hostTime, c.modified) << c.hostName;
+  }
+  const auto folder = std::ranges::find(entries, "Sub Folder", &FindEntry::hostName);
+  ASSERT_NE(folder, entries.end());
+  EXPECT_EQ(folder->attributes, dos::kAttributeDirectory);
+  EXPECT_EQ(folder->hostSize, 0);
+}
+
+TEST_F(DosFindTest, ASearchInAHostDirectoryNeedsNoDosPath) {
+  tree_.WriteFile("Long Folder Name/Inner File.txt", "12345");
+  tree_.WriteFile("Long Folder Name/b.txt", "1");
+  DosFind find;
+  FindEntry entry;
+  ASSERT_EQ(find.FirstInDirectory(tree_.path() / "Long Folder Name", "*.TXT", kAll, entry),
+            dos::kNoError);
+  EXPECT_EQ(entry.hostName, "Inner File.txt");
+  EXPECT_EQ(entry.hostSize, 5);
+  ASSERT_EQ(find.Next(entry), dos::kNoError);
+  EXPECT_EQ(entry.name, "B.TXT");
+  EXPECT_EQ(find.Next(entry), dos::kNoMoreFiles);
+  EXPECT_EQ(find.FirstInDirectory(tree_.path() / "gone", "*.*", kAll, entry), dos::kPathNotFound);
+  EXPECT_EQ(find.Next(entry), dos::kNoMoreFiles);
+}
+
+TEST_F(DosFindTest, ASearchThatFailsToStartDeliversNothingOfTheLast) {
+  tree_.WriteFile("one.txt", "");
+  tree_.WriteFile("two.txt", "");
+  DosFind find;
+  FindEntry entry;
+  ASSERT_EQ(find.First("D:\\*.*", kAll, entry), dos::kNoError);
+  EXPECT_EQ(find.First("D:\\GONE\\*.*", kAll, entry), dos::kPathNotFound);
+  EXPECT_EQ(find.Next(entry), dos::kNoMoreFiles);
+}
+
 TEST_F(DosFindTest, OwnerWithoutWriteMakesReadOnly) {
   const std::filesystem::path file = tree_.WriteFile("locked.txt", "");
   std::filesystem::permissions(

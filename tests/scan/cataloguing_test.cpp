@@ -128,6 +128,32 @@ TEST_F(CataloguingTest, WithoutFourDosDescriptionsAreNotRead) {
   EXPECT_EQ(FindFile(*catalog_.volumes[0], "GUIDE   DOC")->Description(), "");
 }
 
+TEST_F(CataloguingTest, DescriptionsReachFilesBeyondTheSixteenBitView) {
+  Write("d1/d2/d3/d4/d5/d6/d7/deep.txt", "deep");
+  Write("d1/d2/d3/d4/d5/d6/d7/DESCRIPT.ION", "deep.txt Seven levels down\r\n");
+  // Below a path cut to its record, which names no directory of the disk.
+  const std::string cut = "abcdefgh.ij1/abcdefgh.ij2/abcdefgh.ij3/abcdefgh.ij4/abcdefgh.ij5/";
+  Write(cut + "far.txt", "far");
+  Write(cut + "DESCRIPT.ION", "far.txt Too far to say\r\n");
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  const Volume& volume = *catalog_.volumes[0];
+
+  const FileRecord* deep = FindFile(volume, "DEEP    TXT");
+  ASSERT_NE(deep, nullptr);
+  EXPECT_FALSE(deep->inDosView);
+  EXPECT_EQ(deep->Description(), "Seven levels down");
+  const FileRecord* far = FindFile(volume, "FAR     TXT");
+  ASSERT_NE(far, nullptr);
+  EXPECT_FALSE(far->inDosView);
+  EXPECT_EQ(far->Description(), "");
+  EXPECT_NE(
+      std::find(events_.progress.begin(), events_.progress.end(), "Reading DESCRIPT.ION file 2..."),
+      events_.progress.end());
+  EXPECT_EQ(
+      std::find(events_.progress.begin(), events_.progress.end(), "Reading DESCRIPT.ION file 3..."),
+      events_.progress.end());
+}
+
 TEST_F(CataloguingTest, TypedIdKeepsLeadingSpacesAndRefusesInvalidOnes) {
   ASSERT_EQ(Catalogue(" new disk  ").outcome, CatalogueOutcome::kInserted);
   EXPECT_EQ(catalog_.volumes[0]->Id(), " NEW DISK");

@@ -39,7 +39,8 @@ ScanVolume MappedDiskTest::Scan(const ScanProgress& progress) {
 
 std::vector<std::string> ListedFiles(const Volume& volume) {
   std::vector<std::string> files;
-  for (const FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {
+  const FileRecord* file = volume.firstFile;
+  for (std::int32_t i = 0; i < volume.FileCount(); ++i, file = file->next) {
     files.push_back(PathAndName(*file));
   }
   return files;
@@ -47,8 +48,8 @@ std::vector<std::string> ListedFiles(const Volume& volume) {
 
 std::vector<std::string> DirectoryPaths(const Volume& volume) {
   std::vector<std::string> paths;
-  for (const DirectoryRecord* directory = volume.firstDirectory; directory != nullptr;
-       directory = directory->next) {
+  const DirectoryRecord* directory = volume.firstDirectory;
+  for (std::int32_t i = 0; i < volume.DirectoryCount(); ++i, directory = directory->next) {
     paths.emplace_back(directory->Path());
   }
   return paths;

@@ -41,10 +41,11 @@ class MappedDiskTest : public ::testing::Test {
   FixedClock clock_{{2026, 12, 16, 10, 0, 0}};
 };
 
-// Every file of the volume's list in list order, as its directory's path and
-// its dotted name: "README.TXT" in the root, "DOCS\README.TXT" below it.
+// Every file of the volume's 16-bit view in list order, as its directory's
+// path and its dotted name: "README.TXT" in the root, "DOCS\README.TXT"
+// below it.
 std::vector<std::string> ListedFiles(const Volume& volume);
-// The paths of the volume's directories in list order.
+// The paths of the 16-bit view's directories in list order.
 std::vector<std::string> DirectoryPaths(const Volume& volume);
 const DirectoryRecord* FindDirectory(const Volume& volume, std::string_view path);
 FileRecord* FindFile(const Volume& volume, std::string_view directoryPath,
