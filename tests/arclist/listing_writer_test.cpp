@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arclist/archive_state.h"
+#include "arclist/companion_file.h"
 #include "arclist/listing_writer.h"
 #include "tests/arclist/archive_fixtures.h"
 
@@ -142,7 +143,8 @@ TEST_F(ListingWriterTest, AFailedWriteLeavesNoPartialGroup) {
 }
 
 // The listing named in upper case is the file spelled so when there is one,
-// otherwise the one its directory gives that DOS name; none is made beside it.
+// otherwise the one its directory gives that DOS name; no other listing is
+// made beside it, only its companion, spelled after the listing that grew.
 TEST_F(ListingWriterTest, AppendsToTheFileTheListingsNameStandsFor) {
   const struct {
     std::vector<std::string> hostNames;  // each holds a volume record
@@ -162,15 +164,20 @@ TEST_F(ListingWriterTest, AppendsToTheFileTheListingsNameStandsFor) {
     for (const std::string& name : c.hostNames) workspace_.Write("LISTS/" + name, VolumeRecord());
     ASSERT_TRUE(Write("LISTS\\" + std::string(c.dosName)));
     std::vector<std::string> present;
+    const std::string companion = arclist::CompanionPathOf(c.grows);
     for (const auto& entry : std::filesystem::directory_iterator(workspace_.dir() / "LISTS")) {
       const std::string name = entry.path().filename();
       present.push_back(name);
+      if (name == companion) continue;
       const std::string listing = workspace_.Read("LISTS/" + name);
       EXPECT_EQ(DecodeRecords(listing).size(), name == c.grows ? 5u : 1u)
           << c.dosName << " " << name;
     }
+    std::vector<std::string> expected = c.hostNames;
+    expected.push_back(companion);
     std::sort(present.begin(), present.end());
-    EXPECT_EQ(present, c.hostNames) << c.dosName;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(present, expected) << c.dosName;
   }
 }
 
