@@ -99,11 +99,12 @@ class PayloadReader {
   std::string_view bytes_;
 };
 
-bool ReadMember(PayloadReader& reader, MemberDetail& member) {
+bool ReadMember(PayloadReader& reader, MemberDetail& member, bool& sizedByRecord) {
   std::uint8_t flags = 0;
   if (!reader.Byte(flags) || (flags & ~kKnownFlags) != 0 || !reader.Text(member.path)) {
     return false;
   }
+  sizedByRecord = (flags & kHasSizes) == 0;
   if ((flags & kHasSizes) != 0 &&
       (!reader.Varint(member.originalSize) || !reader.Varint(member.packedSize))) {
     return false;
@@ -121,6 +122,7 @@ struct DecodedBlock {
   std::uint64_t ordinal = 0;
   std::uint64_t digest = 0;
   ArchiveDetail detail;
+  std::vector<std::size_t> sizedByRecord;
 };
 
 std::optional<DecodedBlock> DecodePayload(std::string_view payload) {
@@ -134,8 +136,10 @@ std::optional<DecodedBlock> DecodePayload(std::string_view payload) {
   // Every member takes two bytes at least: a count beyond that is damage.
   if (members > reader.left() / 2) return std::nullopt;
   block.detail.members.resize(members);
-  for (MemberDetail& member : block.detail.members) {
-    if (!ReadMember(reader, member)) return std::nullopt;
+  for (std::size_t i = 0; i < members; ++i) {
+    bool sizedByRecord = false;
+    if (!ReadMember(reader, block.detail.members[i], sizedByRecord)) return std::nullopt;
+    if (sizedByRecord) block.sizedByRecord.push_back(i);
   }
   if (reader.left() != 0) return std::nullopt;
   return block;
@@ -221,7 +225,8 @@ void ListingCompanion::TakeBlocks(std::string_view bytes) {
       at += kBlockMarker.size();
       continue;
     }
-    blocks_.emplace(block->ordinal, Block{block->digest, std::move(block->detail)});
+    blocks_.emplace(block->ordinal, Block{block->digest, std::move(block->detail),
+                                          std::move(block->sizedByRecord)});
     at += kBlockHeaderLength + length;
   }
 }
@@ -231,9 +236,15 @@ const ArchiveDetail* ListingCompanion::Find(std::uint64_t ordinal,
   const std::uint64_t digest = GroupDigest(group);
   const auto [first, last] = blocks_.equal_range(ordinal);
   for (auto it = first; it != last; ++it) {
-    if (it->second.digest == digest && it->second.detail.members.size() + 1 == group.size()) {
-      return &it->second.detail;
+    Block& block = it->second;
+    if (block.digest != digest || block.detail.members.size() + 1 != group.size()) continue;
+    for (const std::size_t member : block.sizedByRecord) {
+      MemberDetail& detail = block.detail.members[member];
+      detail.originalSize = RecordNumber(group[member + 1], member_field::kOriginalSize);
+      detail.packedSize = RecordNumber(group[member + 1], member_field::kPackedSize);
     }
+    block.sizedByRecord.clear();
+    return &block.detail;
   }
   return nullptr;
 }

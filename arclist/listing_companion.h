@@ -45,12 +45,15 @@ class ListingCompanion {
   struct Block {
     std::uint64_t digest = 0;
     ArchiveDetail detail;
+    // Members whose sizes are their records', taken from the records once
+    // the block is found for them.
+    std::vector<std::size_t> sizedByRecord;
   };
   void TakeBlocks(std::string_view bytes);
 
   enum class State { kHeader, kBlocks, kForeign };
   State state_ = State::kHeader;
-  std::unordered_multimap<std::uint64_t, Block> blocks_;  // by ordinal
+  mutable std::unordered_multimap<std::uint64_t, Block> blocks_;  // by ordinal
 };
 
 }  // namespace voldex::arclist

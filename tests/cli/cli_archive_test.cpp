@@ -91,7 +91,7 @@ TEST_F(CliArchiveTest, ListArchivePrintsTheArchiveRecordAndEveryMember) {
   const ScopedTemporaryDirectory temporary;
   const fs::path archive = Zip("notes.zip", {"readme.txt=hello", "docs/guide.doc=guide text"});
 
-  const CliResult result = RunCommand({"list-archive", archive.string()});
+  const CliResult result = RunCommand({"list-archive", "--dos", archive.string()});
   EXPECT_EQ(result.status, kExitOk) << result.err;
   EXPECT_EQ(result.out,
             "Archive NOTES   ZIP: 2 members, 15 bytes, latest 17-05-20\n"
@@ -108,7 +108,7 @@ TEST_F(CliArchiveTest, ListArchiveFailsWhenNothingIsListed) {
   // A FIFO nobody writes to is refused at once instead of waited on.
   ASSERT_EQ(mkfifo((disk_.path() / "fifo.zip").c_str(), 0600), 0);
   for (const std::string name : {"plain.txt", "broken.zip", "missing.zip", "fifo.zip"}) {
-    const CliResult result = RunCommand({"list-archive", (disk_.path() / name).string()});
+    const CliResult result = RunCommand({"list-archive", "--dos", (disk_.path() / name).string()});
     EXPECT_EQ(result.status, kExitFailed) << name;
     EXPECT_EQ(result.out, "") << name;
     EXPECT_NE(result.err.find("nothing listed"), std::string::npos) << result.err;
@@ -123,8 +123,8 @@ TEST_F(CliArchiveTest, ListArchiveListsEveryArchiveInTurn) {
   const fs::path second = Zip("one/b.zip", {"b.txt=bb"});
   const fs::path third = Zip("two/c.zip", {"c1.txt=c", "c2.txt=cccc"});
 
-  const CliResult result =
-      RunCommand({"list-archive", first.string(), second.string(), third.string(), first.string()});
+  const CliResult result = RunCommand(
+      {"list-archive", "--dos", first.string(), second.string(), third.string(), first.string()});
   EXPECT_EQ(result.status, kExitOk) << result.err;
   EXPECT_EQ(result.err, "");
   const std::string a =
@@ -155,7 +155,7 @@ TEST_F(CliArchiveTest, ListArchiveGoesOnPastArchivesThatListNothing) {
   const std::string nowhere = (disk_.path() / "no" / "such" / "dir.zip").string();
 
   const CliResult result =
-      RunCommand({"list-archive", broken, good.string(), missing, nowhere, good.string()});
+      RunCommand({"list-archive", "--dos", broken, good.string(), missing, nowhere, good.string()});
   EXPECT_EQ(result.status, kExitFailed);
   const std::string listing =
       "Archive GOOD    ZIP: 1 members, 1 bytes, latest 17-05-20\n"
@@ -175,7 +175,7 @@ TEST_F(CliArchiveTest, ListArchiveGoesOnPastArchivesThatListNothing) {
 // One letter serves every directory in turn: more directories than there
 // are drive letters all get listed.
 TEST_F(CliArchiveTest, ListArchiveTakesArchivesFromAnyNumberOfDirectories) {
-  std::vector<std::string> arguments{"list-archive"};
+  std::vector<std::string> arguments{"list-archive", "--dos"};
   for (int i = 0; i < 30; ++i) {
     const std::string name = "m" + std::to_string(i) + ".txt";
     arguments.push_back(Zip("d" + std::to_string(i) + "/x.zip", {name + "=" + name}).string());
@@ -194,7 +194,7 @@ TEST_F(CliArchiveTest, ListArchiveListsTheArchiveNamedAmongCaseVariants) {
   const fs::path upper = Zip("Notes.zip", {"upper.txt=u"});
   const fs::path lower = Zip("notes.zip", {"lower.txt=l"});
 
-  const CliResult result = RunCommand({"list-archive", lower.string(), upper.string()});
+  const CliResult result = RunCommand({"list-archive", "--dos", lower.string(), upper.string()});
   EXPECT_EQ(result.status, kExitOk) << result.err;
   EXPECT_EQ(result.out,
             "Archive NOZ3G8~1ZIP: 1 members, 1 bytes, latest 17-05-20\n"
@@ -212,7 +212,7 @@ TEST_F(CliArchiveTest, CatalogListsArchivesAndArchivesPrintsThemVolumeByVolume) 
   ASSERT_EQ(CatalogueDisk("DISK1").status, kExitOk);
   EXPECT_FALSE(ListingName("DISK1").empty());
 
-  const CliResult result = RunCommand({"archives", catalog_, "disk1"});
+  const CliResult result = RunCommand({"archives", catalog_, "disk1", "--dos"});
   EXPECT_EQ(result.status, kExitOk) << result.err;
   EXPECT_EQ(result.out,
             "Archive B       ZIP: 1 members, 3 bytes, latest 17-05-20\n"
