@@ -87,13 +87,14 @@ struct ExtendedHeaders {
     return platform::ReadU16(header + size - kExtendedNextSizeLength);
   }
 
-  // The member's whole path: the directory, its FF separators as "/", then
-  // the name.
+  // The member's whole path: the directory, then the name, with the
+  // format's separators (FF, and "\" in the names of DOS archivers) as "/".
   std::string Path(std::string_view fileName) const {
     std::string path = directory;
-    std::replace(path.begin(), path.end(), kDirectoryEnd, '/');
-    if (!path.empty() && path.back() != '/') path += '/';
+    if (!path.empty() && path.back() != kDirectoryEnd) path += kDirectoryEnd;
     path += fileName;
+    std::replace(path.begin(), path.end(), kDirectoryEnd, '/');
+    std::replace(path.begin(), path.end(), '\\', '/');
     return MemberPathText(path);
   }
 };
