@@ -1,5 +1,6 @@
 #include "arclist/listing_companion.h"
 
+#include <iterator>
 #include <optional>
 
 #include "arclist/crc32.h"
@@ -235,7 +236,7 @@ const ArchiveDetail* ListingCompanion::Find(std::uint64_t ordinal,
                                             std::span<const MemberRecord> group) const {
   const std::uint64_t digest = GroupDigest(group);
   const auto [first, last] = blocks_.equal_range(ordinal);
-  for (auto it = first; it != last; ++it) {
+  for (auto it = std::make_reverse_iterator(last); it != std::make_reverse_iterator(first); ++it) {
     Block& block = it->second;
     if (block.digest != digest || block.detail.members.size() + 1 != group.size()) continue;
     for (const std::size_t member : block.sizedByRecord) {

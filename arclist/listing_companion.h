@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "arclist/member_detail.h"
@@ -38,7 +38,8 @@ class ListingCompanion {
   void Take(std::string_view bytes);
 
   // The detail of the group whose archive record is record number ordinal,
-  // when a block was written for exactly these records; else nullptr.
+  // when a block was written for exactly these records (the last one
+  // written, when there are several); else nullptr.
   const ArchiveDetail* Find(std::uint64_t ordinal, std::span<const MemberRecord> group) const;
 
  private:
@@ -53,7 +54,8 @@ class ListingCompanion {
 
   enum class State { kHeader, kBlocks, kForeign };
   State state_ = State::kHeader;
-  mutable std::unordered_multimap<std::uint64_t, Block> blocks_;  // by ordinal
+  // By ordinal; blocks of one ordinal in the order they were written.
+  mutable std::multimap<std::uint64_t, Block> blocks_;
 };
 
 }  // namespace voldex::arclist
