@@ -36,11 +36,23 @@ std::string_view PaddedNameOf(const MemberRecord& record) {
 std::string NameOf(const MemberRecord& record) {
   return platform::Cp1252ToUtf8(PaddedNameOf(record));
 }
-// The padded 8.3 name with its dot: "readme  txt" gives readme.txt.
+// A part of the padded name that is a name padded with spaces.
+bool IsPaddedPart(std::string_view part) {
+  const std::size_t end = part.find(' ');
+  return end == std::string_view::npos ||
+         part.find_first_not_of(' ', end) == std::string_view::npos;
+}
+
+// The padded 8.3 name with its dot where it is one ("readme  txt" gives
+// readme.txt); a name cut from a longer one ("disk imageb") as it stands.
 std::string DottedNameOf(const MemberRecord& record) {
+  constexpr std::size_t kBaseWidth = 8;
   std::string_view padded = PaddedNameOf(record);
+  const bool dotted = padded.size() == kPaddedNameWidth &&
+                      IsPaddedPart(padded.substr(0, kBaseWidth)) &&
+                      IsPaddedPart(padded.substr(kBaseWidth));
   padded = padded.substr(0, padded.find_last_not_of(' ') + 1);
-  return platform::Cp1252ToUtf8(DisplayName(padded));
+  return platform::Cp1252ToUtf8(dotted ? DisplayName(padded) : std::string(padded));
 }
 std::uint32_t NumberAt(const MemberRecord& record, std::size_t offset) {
   return platform::ReadU32(record.data() + offset);
