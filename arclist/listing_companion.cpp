@@ -18,6 +18,8 @@ constexpr std::uint16_t kVersion = 1;
 
 // Block: marker (4) | payload length (4) | CRC-32 of the payload (4) | payload.
 constexpr std::string_view kBlockMarker = "VXLB";
+constexpr std::size_t kBlockLengthOffset = 4;
+constexpr std::size_t kBlockCrcOffset = 8;
 constexpr std::size_t kBlockHeaderLength = 12;
 
 // Member flags: which optional fields follow the path.
@@ -214,10 +216,10 @@ void ListingCompanion::TakeBlocks(std::string_view bytes) {
     std::optional<DecodedBlock> block;
     std::size_t length = 0;
     if (rest.size() >= kBlockHeaderLength) {
-      length = platform::ReadU32(header + kMagicLength);
+      length = platform::ReadU32(header + kBlockLengthOffset);
       const std::string_view payload = rest.substr(kBlockHeaderLength);
       if (length <= payload.size() &&
-          Crc32(payload.substr(0, length)) == platform::ReadU32(header + 8)) {
+          Crc32(payload.substr(0, length)) == platform::ReadU32(header + kBlockCrcOffset)) {
         block = DecodePayload(payload.substr(0, length));
       }
     }

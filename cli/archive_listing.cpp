@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "catalog/format/text_format.h"
+#include "catalog/format/whole_disk_names.h"
 #include "catalog/model/record_layout.h"
 #include "cli/column_layout.h"
 #include "cli/json_line.h"
@@ -73,20 +74,6 @@ ShownMember Shown(const MemberRecord& record, const MemberDetail* detail) {
   if (detail != nullptr) return {detail->path, detail->originalSize, detail->packedSize};
   return {NameOf(record), NumberAt(record, member_field::kOriginalSize),
           NumberAt(record, member_field::kPackedSize)};
-}
-
-// The DOS words read as local time, as the archiver that wrote them read
-// the clock.
-std::int64_t LocalSecondsOf(std::uint16_t date, std::uint16_t time) {
-  std::tm local{};
-  local.tm_year = 80 + (date >> 9);
-  local.tm_mon = ((date >> 5) & 0x0F) - 1;
-  local.tm_mday = date & 0x1F;
-  local.tm_hour = time >> 11;
-  local.tm_min = (time >> 5) & 0x3F;
-  local.tm_sec = (time & 0x1F) * 2;
-  local.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&local));
 }
 
 // "2020-05-17T10:20:30+02:00": the local time and its offset from UTC.
@@ -215,9 +202,9 @@ void ArchiveContentsPrinter::PrintJson(const ArchiveDetail* detail, const std::s
         .Add("packed",
              static_cast<std::int64_t>(memberDetail ? memberDetail->packedSize
                                                     : NumberAt(member, member_field::kPackedSize)))
-        .Add("modified",
-             LocalIsoTime(memberDetail && memberDetail->modified ? *memberDetail->modified
-                                                                 : LocalSecondsOf(date, time)));
+        .Add("modified", LocalIsoTime(memberDetail && memberDetail->modified
+                                          ? *memberDetail->modified
+                                          : DosWordsAsLocalTime(date, time)));
     if (memberDetail && !memberDetail->method.empty()) line.Add("method", memberDetail->method);
     text_ += line.Text();
     text_ += '\n';

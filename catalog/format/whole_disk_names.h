@@ -28,4 +28,7 @@ std::string DosFilePath(const FileRecord& file);
 // DOS date and time read as local time.
 std::int64_t WholeModifiedTime(const FileRecord& file);
 
+// MS-DOS date and time words read as local time, in seconds since 1970.
+std::int64_t DosWordsAsLocalTime(std::uint16_t date, std::uint16_t time);
+
 }  // namespace voldex
