@@ -90,7 +90,8 @@ std::string CompanionPathToMake(std::string_view listingPath) {
       kNoError) {
     const std::string hostName = host.filename().string();
     const bool plain = std::all_of(hostName.begin(), hostName.end(), [](char c) {
-      return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+      return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F &&
+             c != '\\' && c != ':';
     });
     if (plain) return CompanionPathOf(std::string(directory) + hostName);
   }
@@ -133,13 +134,6 @@ bool AppendCompanionBlocks(std::string_view listingPath, std::string_view blocks
     static_cast<void>(CutDosFile(path, end));
   }
   return false;
-}
-
-void DeleteCompanionOf(std::string_view listingPath) {
-  const std::string path = CompanionPathOf(listingPath);
-  // A companion that cannot be deleted is only a stray file: each of its
-  // blocks matches only the very records it was written for.
-  if (!path.empty()) static_cast<void>(platform::dos::DeleteFile(path));
 }
 
 bool CutDosFile(std::string_view dosPath, std::int64_t length) {

@@ -19,14 +19,12 @@ std::string CompanionPathOf(std::string_view listingPath);
 ListingCompanion ReadCompanionOf(std::string_view listingPath);
 
 // Appends blocks to the listing's companion, creating it with its header
-// when it is missing or empty, spelled after the listing's host name; with fresh set, a companion
-// of ours already there is first cut back to its header (its listing was made anew). A companion
-// that is not ours, or of a later version, is left alone. A write that fails puts the file back as
-// it was. Answers whether the blocks went in.
+// when it is missing or empty, spelled after the listing's host name; with
+// fresh set, a companion of ours already there is first cut back to its
+// header (its listing was made anew). A companion that is not ours, or of a
+// later version, is left alone. A write that fails puts the file back as it
+// was. Answers whether the blocks went in.
 bool AppendCompanionBlocks(std::string_view listingPath, std::string_view blocks, bool fresh);
-
-// Deletes the companion of the listing at this DOS path, if there is one.
-void DeleteCompanionOf(std::string_view listingPath);
 
 // Cuts a file back to this length; whether it could be done.
 bool CutDosFile(std::string_view dosPath, std::int64_t length);
