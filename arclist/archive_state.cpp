@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/bytes/little_endian.h"
+#include "platform/text/codepage.h"
 
 namespace voldex::arclist {
 
@@ -77,15 +78,17 @@ void ArchiveState::Advance(std::uint32_t bytes) {
   position_ = AddBeyondAnyFile(position_, bytes);
 }
 
-void ArchiveState::AddMember(std::string_view name, std::uint16_t date, std::uint16_t time,
-                             std::uint32_t originalSize, std::uint32_t packedSize,
-                             LatestDateRule rule) {
-  if (static_cast<std::size_t>(memberCount_) + 1 >= kMemberTableSize) return;
+MemberDetail* ArchiveState::AddMember(std::string_view name, std::uint16_t date, std::uint16_t time,
+                                      std::uint32_t originalSize, std::uint32_t packedSize,
+                                      LatestDateRule rule) {
+  if (static_cast<std::size_t>(memberCount_) + 1 >= kMemberTableSize) return nullptr;
   ++memberCount_;
   totalOriginalSize_ += originalSize;
   if (IsLaterDate(date, latestDate_, rule)) latestDate_ = date;
   StoreMember(table_[static_cast<std::size_t>(memberCount_)], MemberFileName(name), date, time,
               originalSize, packedSize, record_kind::kMember);
+  return &details_.emplace_back(
+      MemberDetail{MemberPathText(name), originalSize, packedSize, std::nullopt, {}});
 }
 
 void StoreMember(MemberRecord& record, std::string_view name, std::uint16_t date,
@@ -110,6 +113,13 @@ void StoreMember(MemberRecord& record, std::string_view name, std::uint16_t date
   platform::WriteU16(record.data() + member_field::kDate, date);
   platform::WriteU32(record.data() + member_field::kPackedSize, packedSize);
   platform::WriteU32(record.data() + member_field::kOriginalSize, originalSize);
+}
+
+std::string MemberPathText(std::string_view storedName) {
+  const std::string_view name = storedName.substr(0, storedName.find('\0'));
+  platform::Utf8Checker checker;
+  if (checker.Feed(name) && checker.WellFormed()) return std::string(name);
+  return platform::Cp1252ToUtf8(name);
 }
 
 std::string_view MemberFileName(std::string_view storedName) {

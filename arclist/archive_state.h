@@ -4,9 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "arclist/member_detail.h"
+#include "arclist/member_record.h"
 #include "platform/dos/dos_file.h"
 
 namespace voldex::arclist {
@@ -15,27 +18,6 @@ namespace voldex::arclist {
 inline constexpr std::uint16_t kScanOk = 0;
 inline constexpr std::uint16_t kScanEndOfFile = 1;
 inline constexpr std::uint16_t kScanWrongFormat = 5;
-
-// One record of an archive contents file:
-//   0 kind ("V", "A", "F") | 1 name (12, padded 8.3 + NUL) | 13 time (2)
-//   15 date (2) | 17 packed size (4) | 21 original size (4)
-inline constexpr std::size_t kMemberRecordSize = 25;
-using MemberRecord = std::array<std::uint8_t, kMemberRecordSize>;
-namespace member_field {
-inline constexpr std::size_t kKind = 0;
-inline constexpr std::size_t kName = 1, kNameWidth = 12;
-inline constexpr std::size_t kTime = 13;
-inline constexpr std::size_t kDate = 15;
-inline constexpr std::size_t kPackedSize = 17;
-inline constexpr std::size_t kOriginalSize = 21;
-}  // namespace member_field
-// The record kinds: the volume the file lists, an archive, and a member of
-// the archive before it.
-namespace record_kind {
-inline constexpr char kVolume = 'V';
-inline constexpr char kArchive = 'A';
-inline constexpr char kMember = 'F';
-}  // namespace record_kind
 
 // Index 0 holds the archive record; members take 1 to 2047.
 inline constexpr std::size_t kMemberTableSize = 2048;
@@ -76,16 +58,20 @@ class ArchiveState {
   // One member more: counted, added to the total, its date weighed for the
   // latest, stored at the next index with kind kMember under its MemberFileName.
   // Members beyond the table's room are passed over (neither stored nor
-  // counted).
-  void AddMember(std::string_view name, std::uint16_t date, std::uint16_t time,
-                 std::uint32_t originalSize, std::uint32_t packedSize,
-                 LatestDateRule rule = LatestDateRule::kSigned);
+  // counted) and answer nullptr; the others answer their detail, which holds
+  // the whole stored name (MemberPathText) and the sizes given, for the
+  // reader to complete with what else its archive says.
+  MemberDetail* AddMember(std::string_view name, std::uint16_t date, std::uint16_t time,
+                          std::uint32_t originalSize, std::uint32_t packedSize,
+                          LatestDateRule rule = LatestDateRule::kSigned);
 
   std::int16_t memberCount() const { return memberCount_; }
   std::uint16_t latestDate() const { return latestDate_; }
   std::uint32_t totalOriginalSize() const { return totalOriginalSize_; }
   // Records 0 (archive) to memberCount().
   std::vector<MemberRecord>& table() { return table_; }
+  // The details of members 1 to memberCount(), in that order.
+  const std::vector<MemberDetail>& details() const { return details_; }
 
  private:
   platform::dos::DosFile& archive_;
@@ -98,6 +84,7 @@ class ArchiveState {
   std::uint16_t latestDate_ = 0;
   std::uint32_t totalOriginalSize_ = 0;
   std::vector<MemberRecord> table_;
+  std::vector<MemberDetail> details_;
 };
 
 // Builds one record: the name (directory part already removed) in padded
@@ -105,6 +92,11 @@ class ArchiveState {
 void StoreMember(MemberRecord& record, std::string_view name, std::uint16_t date,
                  std::uint16_t time, std::uint32_t originalSize, std::uint32_t packedSize,
                  char kind);
+
+// A stored name as UTF-8 text, cut at its first NUL: kept as it is when it
+// reads as UTF-8 throughout (as names written on Linux do, and ASCII), else
+// read as Windows-1252, as the listing's names are shown.
+std::string MemberPathText(std::string_view storedName);
 
 // The member name as listed: cut at its first NUL, everything up to the last
 // "/" and the last "\" removed, then cut at 255 bytes.

@@ -14,7 +14,7 @@ namespace {
 //   0 id 60 EA (2) | 2 basic header size (2, 0 ends the archive)
 // followed by the fixed part, read as one block of 30 bytes:
 //   4 first header size (1) | 5 archiver versions (2) | 7 host OS (1)
-//   8 flags, method, type, reserved (4) | 12 time (2) | 14 date (2)
+//   8 flags | 9 method | 10 type, reserved (2) | 12 time (2) | 14 date (2)
 //   16 compressed size (4) | 20 original size (4)
 //   24 CRC, file spec position, access mode, host data (10)
 // then the rest of the first header (first header size beyond 30 bytes),
@@ -29,6 +29,7 @@ constexpr std::size_t kBasicSizeOffset = 2;
 constexpr std::size_t kFixedPartLength = 30;
 constexpr std::size_t kFirstHeaderSizeOffset = 0;
 constexpr std::size_t kHostOffset = 7 - 4;
+constexpr std::size_t kMethodOffset = 9 - 4;
 constexpr std::size_t kTimeOffset = 12 - 4;
 constexpr std::size_t kDateOffset = 14 - 4;
 constexpr std::size_t kCompressedSizeOffset = 16 - 4;
@@ -43,22 +44,32 @@ constexpr std::uint32_t kExtendedHeaderCrcLength = 4;
 constexpr std::uint8_t kHostUnix = 2;
 constexpr std::uint8_t kHostNext = 8;
 
-// The last path component is kept up to this length; the rest is read past.
+// The last path component is kept up to this length, the whole path up to
+// the largest basic header; the rest is read past.
 constexpr std::size_t kNameKept = 255;
+constexpr std::size_t kPathKept = 2600;
+
+// A name as it is read: its last path component, and the whole path.
+struct ReadName {
+  std::string last;
+  std::string whole;
+};
 
 // Reads the bytes up to and including the next NUL, one at a time through
-// the read-ahead; when text is given, keeps what follows the last "/" or
-// "\" of them, so that a deep path leaves its file name.
-void ReadNulTerminated(ArchiveState& state, std::string* text) {
+// the read-ahead; when name is given, keeps them in it, its last component
+// being what follows the last "/" or "\", so that a deep path leaves its
+// file name.
+void ReadNulTerminated(ArchiveState& state, ReadName* name) {
   std::uint8_t byte = 0;
   do {
     state.ReadBytes(&byte, 1);
     if (!state.ok()) return;
-    if (text == nullptr || byte == 0) continue;
+    if (name == nullptr || byte == 0) continue;
+    if (name->whole.size() < kPathKept) name->whole.push_back(static_cast<char>(byte));
     if (byte == '/' || byte == '\\') {
-      text->clear();
-    } else if (text->size() < kNameKept) {
-      text->push_back(static_cast<char>(byte));
+      name->last.clear();
+    } else if (name->last.size() < kNameKept) {
+      name->last.push_back(static_cast<char>(byte));
     }
   } while (byte != 0);
 }
@@ -83,13 +94,27 @@ void SkipHeaderCrcAndExtendedHeaders(ArchiveState& state) {
   }
 }
 
-DosTimestamp MemberTimestamp(const std::array<std::uint8_t, kFixedPartLength>& fixed) {
-  const std::uint8_t host = fixed[kHostOffset];
-  if (host == kHostUnix || host == kHostNext) {
+using FixedPart = std::array<std::uint8_t, kFixedPartLength>;
+
+bool HasUnixTime(const FixedPart& fixed) {
+  return fixed[kHostOffset] == kHostUnix || fixed[kHostOffset] == kHostNext;
+}
+
+DosTimestamp MemberTimestamp(const FixedPart& fixed) {
+  if (HasUnixTime(fixed)) {
     return DosTimestampFromUnixTime(platform::ReadU32(fixed.data() + kTimeOffset));
   }
   return {platform::ReadU16(fixed.data() + kDateOffset),
           platform::ReadU16(fixed.data() + kTimeOffset)};
+}
+
+// What the record cannot hold: the whole path, the Unix time to the second
+// and the method (0 stores, 1 to 4 compress from most to fastest).
+void CompleteDetail(MemberDetail& detail, const FixedPart& fixed, const ReadName& name) {
+  detail.path = MemberPathText(name.whole);
+  if (HasUnixTime(fixed)) detail.modified = platform::ReadU32(fixed.data() + kTimeOffset);
+  const std::uint8_t method = fixed[kMethodOffset];
+  detail.method = method == 0 ? "stored" : "method " + std::to_string(method);
 }
 
 }  // namespace
@@ -106,9 +131,9 @@ void ReadArj(ArchiveState& state) {
 
   // The first header describes the archive itself and is never listed.
   bool mainHeader = true;
-  std::string name;
+  ReadName name;
   while (platform::ReadU16(idAndSize.data() + kBasicSizeOffset) > 0) {
-    std::array<std::uint8_t, kFixedPartLength> fixed{};
+    FixedPart fixed{};
     state.ReadBytes(fixed.data(), kFixedPartLength);
     if (!state.ok()) return;
     const std::uint8_t firstHeaderSize = fixed[kFirstHeaderSizeOffset];
@@ -116,7 +141,7 @@ void ReadArj(ArchiveState& state) {
       SkipBytes(state, firstHeaderSize - kFixedPartLength);
       if (!state.ok()) return;
     }
-    name.clear();
+    name = {};
     ReadNulTerminated(state, &name);
     if (!state.ok()) return;
     ReadNulTerminated(state, nullptr);
@@ -125,8 +150,11 @@ void ReadArj(ArchiveState& state) {
     const std::uint32_t compressedSize = platform::ReadU32(fixed.data() + kCompressedSizeOffset);
     if (!mainHeader) {
       const DosTimestamp stamp = MemberTimestamp(fixed);
-      state.AddMember(name, stamp.date, stamp.time,
-                      platform::ReadU32(fixed.data() + kOriginalSizeOffset), compressedSize);
+      if (MemberDetail* detail = state.AddMember(
+              name.last, stamp.date, stamp.time,
+              platform::ReadU32(fixed.data() + kOriginalSizeOffset), compressedSize)) {
+        CompleteDetail(*detail, fixed, name);
+      }
     }
 
     SkipHeaderCrcAndExtendedHeaders(state);

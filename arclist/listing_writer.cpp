@@ -1,9 +1,14 @@
 #include "arclist/listing_writer.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <system_error>
+#include <span>
+#include <string>
 
+#include "arclist/companion_file.h"
 #include "platform/dos/dos_path.h"
+#include "platform/dos/drive_table.h"
+#include "platform/text/codepage.h"
 
 namespace voldex::arclist {
 
@@ -40,14 +45,7 @@ void RestoreListing(DosFile& listing, std::string_view listingPath, bool created
     static_cast<void>(platform::dos::DeleteFile(listingPath));
     return;
   }
-  std::filesystem::path host;
-  if (platform::dos::ResolveDosPath(listingPath, platform::dos::PathUse::kExisting, host) !=
-      kNoError) {
-    return;
-  }
-  std::error_code ignored;
-  std::filesystem::resize_file(host, static_cast<std::uintmax_t>(recordsEnd), ignored);
-  if (partial.length == 0 ||
+  if (!CutDosFile(listingPath, recordsEnd) || partial.length == 0 ||
       listing.Open(listingPath, platform::dos::OpenMode::kWrite) != kNoError) {
     return;
   }
@@ -71,6 +69,37 @@ bool FindRecordsEnd(DosFile& listing, std::int64_t& recordsEnd, PartialRecord& p
   return listing.Seek(recordsEnd, SeekOrigin::kBegin) == kNoError &&
          listing.Read(partial.bytes.data(), partial.length, read) == kNoError &&
          read == partial.length && listing.Seek(recordsEnd, SeekOrigin::kBegin) == kNoError;
+}
+
+// The archive's path on its volume, as the host names it: the host path
+// behind the DOS path, from its drive's root. A path the drive table cannot
+// place keeps its DOS spelling.
+std::string VolumePathOf(std::string_view archivePath) {
+  std::filesystem::path host;
+  const platform::dos::Drive* drive = archivePath.size() > 2 && archivePath[1] == ':'
+                                          ? platform::dos::Drives().Find(archivePath[0])
+                                          : nullptr;
+  if (drive != nullptr && platform::dos::ResolveDosPath(
+                              archivePath, platform::dos::PathUse::kExisting, host) == kNoError) {
+    const std::filesystem::path relative = host.lexically_relative(drive->root);
+    if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
+  }
+  std::string path = platform::Cp1252ToUtf8(archivePath.substr(archivePath.find(':') + 1));
+  std::replace(path.begin(), path.end(), '\\', '/');
+  path.erase(0, path.find_first_not_of('/'));
+  return path;
+}
+
+// The listing's companion gains the group's block. What the companion
+// cannot take leaves the group its records alone, which is all a listing
+// without a companion holds.
+void AppendCompanionBlock(const ArchiveState& state, std::span<const MemberRecord> group,
+                          std::string_view archivePath, std::string_view listingPath,
+                          std::int64_t recordsEnd, bool created) {
+  const ArchiveDetail detail{VolumePathOf(archivePath), state.details()};
+  const auto ordinal = static_cast<std::uint64_t>(recordsEnd) / kMemberRecordSize;
+  static_cast<void>(
+      AppendCompanionBlocks(listingPath, EncodeCompanionBlock(ordinal, group, detail), created));
 }
 
 }  // namespace
@@ -100,8 +129,13 @@ bool WriteListing(ArchiveState& state, std::string_view archivePath, std::string
   const std::size_t bytes = (std::size_t{memberCount} + 1) * kMemberRecordSize;
   const bool written =
       listing.Write(table.data(), bytes) == kNoError && listing.Close() == kNoError;
-  if (!written) RestoreListing(listing, listingPath, created, recordsEnd, partial);
-  return written;
+  if (!written) {
+    RestoreListing(listing, listingPath, created, recordsEnd, partial);
+    return false;
+  }
+  AppendCompanionBlock(state, std::span(table.data(), std::size_t{memberCount} + 1), archivePath,
+                       listingPath, recordsEnd, created);
+  return true;
 }
 
 }  // namespace voldex::arclist

@@ -1,7 +1,10 @@
 #include "arclist/lzh_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,28 +49,64 @@ constexpr std::size_t kExtendedTypeLength = 1;
 constexpr std::size_t kExtendedNextSizeLength = 2;
 constexpr std::size_t kShortestExtendedHeader = kExtendedTypeLength + kExtendedNextSizeLength;
 constexpr std::uint8_t kExtendedFileName = 0x01;
+// The directory, its names ended by FF; seconds since 1970 (4), which level
+// 1 carries here.
+constexpr std::uint8_t kExtendedDirectory = 0x02;
+constexpr std::uint8_t kExtendedUnixTime = 0x54;
+constexpr std::size_t kUnixTimeLength = 4;
+constexpr char kDirectoryEnd = '\xFF';
+// Header offset 2: the method, "-lh5-".
+constexpr std::size_t kMethod = 2, kMethodLength = 5;
 
 std::string_view TextOf(const std::uint8_t* bytes, std::size_t length) {
   return {reinterpret_cast<const char*>(bytes), length};
 }
 
-// What the extended headers say of a member: the file name when one of them
-// carries it.
+// What the extended headers say of a member: the file name, the directory
+// and the Unix time when they carry them.
 struct ExtendedHeaders {
   std::uint32_t totalSize = 0;
   bool hasName = false;
   std::string name;
+  std::string directory;
+  std::optional<std::int64_t> unixTime;
 
   // Takes one whole extended header; answers the size of the next.
   std::uint16_t Take(const std::uint8_t* header, std::uint16_t size) {
     totalSize += size;
+    const std::string_view data =
+        TextOf(header + kExtendedTypeLength, size - kShortestExtendedHeader);
     if (header[0] == kExtendedFileName) {
       hasName = true;
-      name.assign(TextOf(header + kExtendedTypeLength, size - kShortestExtendedHeader));
+      name.assign(data);
+    } else if (header[0] == kExtendedDirectory) {
+      directory.assign(data);
+    } else if (header[0] == kExtendedUnixTime && data.size() >= kUnixTimeLength) {
+      unixTime = platform::ReadU32(header + kExtendedTypeLength);
     }
     return platform::ReadU16(header + size - kExtendedNextSizeLength);
   }
+
+  // The member's whole path: the directory, then the name, with the
+  // format's separators (FF, and "\" in the names of DOS archivers) as "/".
+  std::string Path(std::string_view fileName) const {
+    std::string path = directory;
+    if (!path.empty() && path.back() != kDirectoryEnd) path += kDirectoryEnd;
+    path += fileName;
+    std::replace(path.begin(), path.end(), kDirectoryEnd, '/');
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return MemberPathText(path);
+  }
 };
+
+void CompleteDetail(MemberDetail* detail, const ExtendedHeaders& extended,
+                    std::string_view fileName, const std::uint8_t* header,
+                    std::optional<std::int64_t> unixTime) {
+  if (detail == nullptr) return;
+  detail->path = extended.Path(fileName);
+  detail->modified = unixTime;
+  detail->method = TextOf(header + kMethod, kMethodLength);
+}
 
 // Level 1: reads the chain of extended headers that starts at the position,
 // as long as it fits inside the member's compressed size.
@@ -110,8 +149,9 @@ void ReadLevel2Member(ArchiveState& state, std::uint32_t headerStart) {
 
   const std::uint32_t compressedSize = platform::ReadU32(&header[kCompressedSize]);
   const DosTimestamp stamp = DosTimestampFromUnixTime(platform::ReadU32(&header[kTime]));
-  state.AddMember(extended.name, stamp.date, stamp.time, platform::ReadU32(&header[kOriginalSize]),
-                  compressedSize);
+  CompleteDetail(state.AddMember(extended.name, stamp.date, stamp.time,
+                                 platform::ReadU32(&header[kOriginalSize]), compressedSize),
+                 extended, extended.name, header.data(), platform::ReadU32(&header[kTime]));
   state.SetPosition(headerStart);
   state.Advance(headerSize);
   state.Advance(compressedSize);
@@ -133,8 +173,10 @@ void ReadLevel0Or1Member(ArchiveState& state, std::uint32_t headerStart,
     packedSize -= extended.totalSize;
     if (extended.hasName) name = extended.name;
   }
-  state.AddMember(name, platform::ReadU16(&header[kDate]), platform::ReadU16(&header[kTime]),
-                  platform::ReadU32(&header[kOriginalSize]), packedSize);
+  CompleteDetail(
+      state.AddMember(name, platform::ReadU16(&header[kDate]), platform::ReadU16(&header[kTime]),
+                      platform::ReadU32(&header[kOriginalSize]), packedSize),
+      extended, name, header.data(), extended.unixTime);
   // The header and its size bytes are always at least 3 bytes, so the walk
   // moves forward unless the sum passes 4 GiB, which Advance puts beyond
   // the end of any file.

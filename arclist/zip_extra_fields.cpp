@@ -1,7 +1,6 @@
 #include "arclist/zip_extra_fields.h"
 
-#include <array>
-
+#include "arclist/crc32.h"
 #include "platform/bytes/little_endian.h"
 
 namespace voldex::arclist {
@@ -12,6 +11,13 @@ namespace {
 constexpr std::size_t kFieldHeaderLength = 4;
 constexpr std::uint16_t kZip64Id = 0x0001;
 constexpr std::uint16_t kUnicodePathId = 0x7075;
+// Extended timestamp: flags (1), then the modification time (4, signed) when
+// flag bit 0 is set. Info-ZIP Unix: access time (4), modification time (4).
+constexpr std::uint16_t kTimestampId = 0x5455;
+constexpr std::uint8_t kTimestampHasModified = 1;
+constexpr std::uint16_t kUnixId = 0x5855;
+constexpr std::size_t kUnixModifiedOffset = 4;
+constexpr std::size_t kTimeLength = 4;
 // Unicode path data: version 1 (1) | CRC-32 of the stored name (4) | name.
 constexpr std::uint8_t kUnicodePathVersion = 1;
 constexpr std::size_t kUnicodePathNameOffset = 5;
@@ -32,21 +38,6 @@ std::optional<std::string_view> FindField(std::string_view extra, std::uint16_t 
     extra.remove_prefix(size);
   }
   return std::nullopt;
-}
-
-std::uint32_t Crc32(std::string_view text) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> entries{};
-    for (std::uint32_t i = 0; i < entries.size(); ++i) {
-      std::uint32_t c = i;
-      for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320 ^ (c >> 1) : c >> 1;
-      entries[i] = c;
-    }
-    return entries;
-  }();
-  std::uint32_t crc = 0xFFFFFFFF;
-  for (const char c : text) crc = table[(crc ^ static_cast<std::uint8_t>(c)) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFF;
 }
 
 }  // namespace
@@ -72,6 +63,19 @@ std::optional<std::string> ReadUnicodePath(std::string_view extra, std::string_v
     return std::nullopt;
   }
   return std::string(data->substr(kUnicodePathNameOffset));
+}
+
+std::optional<std::int64_t> ReadUnixModifiedTime(std::string_view extra) {
+  if (const std::optional<std::string_view> data = FindField(extra, kTimestampId);
+      data && data->size() >= 1 + kTimeLength &&
+      (static_cast<std::uint8_t>((*data)[0]) & kTimestampHasModified) != 0) {
+    return platform::ReadI32(Bytes(*data) + 1);
+  }
+  if (const std::optional<std::string_view> data = FindField(extra, kUnixId);
+      data && data->size() >= kUnixModifiedOffset + kTimeLength) {
+    return platform::ReadI32(Bytes(*data) + kUnixModifiedOffset);
+  }
+  return std::nullopt;
 }
 
 }  // namespace voldex::arclist

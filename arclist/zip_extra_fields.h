@@ -28,6 +28,11 @@ std::optional<Zip64Values> ReadZip64Values(std::string_view extra, const Zip64Va
 // belongs to the stored name (its CRC-32 matches); nothing otherwise.
 std::optional<std::string> ReadUnicodePath(std::string_view extra, std::string_view storedName);
 
+// The modification time, in seconds since 1970, of an extended timestamp
+// field (0x5455) or, failing that, an Info-ZIP Unix field (0x5855); nothing
+// when neither holds one.
+std::optional<std::int64_t> ReadUnixModifiedTime(std::string_view extra);
+
 inline std::uint64_t ReadU64(const std::uint8_t* bytes) {
   std::uint64_t value = 0;
   for (int i = 7; i >= 0; --i) value = (value << 8) | bytes[i];

@@ -23,6 +23,7 @@ namespace {
 //   30 name
 constexpr std::size_t kLocalHeaderSize = 30;
 constexpr std::size_t kFlagsOffset = 6;
+constexpr std::size_t kMethodOffset = 8;
 constexpr std::size_t kTimeOffset = 10;
 constexpr std::size_t kDateOffset = 12;
 constexpr std::size_t kCompressedSizeOffset = 18;
@@ -114,6 +115,47 @@ std::string ListedName(std::string stored, std::uint16_t flags, std::string_view
   return stored;
 }
 
+// The whole name as UTF-8: a UTF-8 name as it is, else that of a Unicode
+// path field, else the stored name read as MemberPathText reads it.
+std::string MemberPath(const std::string& stored, std::uint16_t flags, std::string_view extra) {
+  if ((flags & kUtf8NameFlag) != 0) return stored.substr(0, stored.find('\0'));
+  if (std::optional<std::string> unicode = ReadUnicodePath(extra, stored)) return *unicode;
+  return MemberPathText(stored);
+}
+
+// The names of the compression methods that ZIP tools write.
+std::string MethodName(std::uint16_t method) {
+  switch (method) {
+    case 0:
+      return "stored";
+    case 1:
+      return "shrunk";
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      return "reduced";
+    case 6:
+      return "imploded";
+    case 8:
+      return "deflated";
+    case 9:
+      return "deflate64";
+    case 12:
+      return "bzip2";
+    case 14:
+      return "lzma";
+    case 93:
+      return "zstd";
+    case 95:
+      return "xz";
+    case 99:
+      return "aes";
+    default:
+      return "method " + std::to_string(method);
+  }
+}
+
 // A member's sizes and where the header after it lies.
 struct MemberExtent {
   std::uint64_t compressedSize = 0;
@@ -197,11 +239,17 @@ void ReadZip(ArchiveState& state) {
     if (!state.ok()) return;
     // A directory entry is no member.
     if (!name.ends_with('/')) {
-      state.AddMember(
-          ListedName(std::move(name), platform::ReadU16(header.data() + kFlagsOffset), extra),
-          platform::ReadU16(header.data() + kDateOffset),
-          platform::ReadU16(header.data() + kTimeOffset), SaturatedSize(extent.originalSize),
-          SaturatedSize(extent.compressedSize));
+      const std::uint16_t flags = platform::ReadU16(header.data() + kFlagsOffset);
+      std::string path = MemberPath(name, flags, extra);
+      if (MemberDetail* detail = state.AddMember(ListedName(std::move(name), flags, extra),
+                                                 platform::ReadU16(header.data() + kDateOffset),
+                                                 platform::ReadU16(header.data() + kTimeOffset),
+                                                 SaturatedSize(extent.originalSize),
+                                                 SaturatedSize(extent.compressedSize))) {
+        *detail = {std::move(path), extent.originalSize, extent.compressedSize,
+                   ReadUnixModifiedTime(extra),
+                   MethodName(platform::ReadU16(header.data() + kMethodOffset))};
+      }
     }
     if (extent.nextHeader) {
       headerStart = *extent.nextHeader;

@@ -1,13 +1,18 @@
 #include "cli/archive_listing.h"
 
 #include <array>
+#include <cstdio>
+#include <ctime>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "catalog/format/text_format.h"
+#include "catalog/format/whole_disk_names.h"
 #include "catalog/model/record_layout.h"
 #include "cli/column_layout.h"
+#include "cli/json_line.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/text/codepage.h"
 
@@ -15,6 +20,8 @@ namespace voldex::cli {
 
 namespace {
 
+using arclist::ArchiveDetail;
+using arclist::MemberDetail;
 using arclist::MemberRecord;
 namespace member_field = arclist::member_field;
 using Align = ColumnLayout::Align;
@@ -24,9 +31,29 @@ constexpr std::size_t kDateTimeWidth = 8;
 // Text held before it is written out.
 constexpr std::size_t kWriteBlock = 64 * 1024;
 
+std::string_view PaddedNameOf(const MemberRecord& record) {
+  return ReadTextField(record.data() + member_field::kName, member_field::kNameWidth);
+}
 std::string NameOf(const MemberRecord& record) {
-  return platform::Cp1252ToUtf8(
-      ReadTextField(record.data() + member_field::kName, member_field::kNameWidth));
+  return platform::Cp1252ToUtf8(PaddedNameOf(record));
+}
+// A part of the padded name that is a name padded with spaces.
+bool IsPaddedPart(std::string_view part) {
+  const std::size_t end = part.find(' ');
+  return end == std::string_view::npos ||
+         part.find_first_not_of(' ', end) == std::string_view::npos;
+}
+
+// The padded 8.3 name with its dot where it is one ("readme  txt" gives
+// readme.txt); a name cut from a longer one ("disk imageb") as it stands.
+std::string DottedNameOf(const MemberRecord& record) {
+  constexpr std::size_t kBaseWidth = 8;
+  std::string_view padded = PaddedNameOf(record);
+  const bool dotted = padded.size() == kPaddedNameWidth &&
+                      IsPaddedPart(padded.substr(0, kBaseWidth)) &&
+                      IsPaddedPart(padded.substr(kBaseWidth));
+  padded = padded.substr(0, padded.find_last_not_of(' ') + 1);
+  return platform::Cp1252ToUtf8(dotted ? DisplayName(padded) : std::string(padded));
 }
 std::uint32_t NumberAt(const MemberRecord& record, std::size_t offset) {
   return platform::ReadU32(record.data() + offset);
@@ -35,30 +62,49 @@ std::uint16_t WordAt(const MemberRecord& record, std::size_t offset) {
   return platform::ReadU16(record.data() + offset);
 }
 
-// The cells of one member line, in column order.
-using MemberCells = std::array<std::string, 5>;
+// A member as shown: from its companion block when there is one, else from
+// its record alone.
+struct ShownMember {
+  std::string path;
+  std::uint64_t originalSize = 0;
+  std::uint64_t packedSize = 0;
+};
 
-MemberCells CellsOf(const MemberRecord& member) {
-  return {NameOf(member), FormatSize(NumberAt(member, member_field::kOriginalSize)),
-          FormatSize(NumberAt(member, member_field::kPackedSize)),
-          FormatDate(WordAt(member, member_field::kDate)),
-          FormatTime(WordAt(member, member_field::kTime))};
+ShownMember Shown(const MemberRecord& record, const MemberDetail* detail) {
+  if (detail != nullptr) return {detail->path, detail->originalSize, detail->packedSize};
+  return {NameOf(record), NumberAt(record, member_field::kOriginalSize),
+          NumberAt(record, member_field::kPackedSize)};
+}
+
+// "2020-05-17T10:20:30+02:00": the local time and its offset from UTC.
+std::string LocalIsoTime(std::int64_t seconds) {
+  const auto instant = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  if (localtime_r(&instant, &local) == nullptr) return "";
+  char text[64];
+  const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+  const long offset = local.tm_gmtoff;
+  const long magnitude = offset < 0 ? -offset : offset;
+  std::snprintf(text + length, sizeof text - length, "%c%02ld:%02ld", offset < 0 ? '-' : '+',
+                magnitude / 3600, magnitude % 3600 / 60);
+  return text;
 }
 
 }  // namespace
 
 void ArchiveContentsPrinter::Add(const MemberRecord& record) {
+  const std::uint64_t number = recordsTaken_++;
   const std::uint8_t kind = record[member_field::kKind];
   if (kind == arclist::record_kind::kMember && inArchive_) {
-    members_.push_back(record);
+    group_.push_back(record);
     return;
   }
   EndArchive();
   if (kind != arclist::record_kind::kArchive) return;
   ++archives_;
   inArchive_ = true;
-  archive_ = record;
-  members_.clear();
+  archiveNumber_ = number;
+  group_.assign(1, record);
 }
 
 void ArchiveContentsPrinter::EndArchive() {
@@ -74,43 +120,98 @@ void ArchiveContentsPrinter::Flush() {
   text_.clear();
 }
 
-// Printed once the archive's members are all there, so that the size
-// columns take the width of the largest size.
 void ArchiveContentsPrinter::PrintArchive() {
+  const ArchiveDetail* detail =
+      view_ == ArchiveView::kDos ? nullptr : companion_.Find(archiveNumber_, group_);
+  std::string label = std::exchange(nextArchiveName_, {});
+  if (view_ == ArchiveView::kDos || label.empty()) {
+    if (detail != nullptr) {
+      label = detail->path;
+    } else {
+      label = view_ == ArchiveView::kJson ? DottedNameOf(group_.front()) : NameOf(group_.front());
+    }
+  }
+  if (view_ == ArchiveView::kJson) {
+    PrintJson(detail, label);
+  } else {
+    PrintText(detail, label);
+  }
+}
+
+// Printed once the archive's members are all there, so that the columns
+// take the width of their widest cell.
+void ArchiveContentsPrinter::PrintText(const ArchiveDetail* detail, const std::string& label) {
+  const MemberRecord& archive = group_.front();
+  std::vector<std::array<std::string, 5>> lines;
+  lines.reserve(group_.size() - 1);
+  // The record's total wraps at 32 bits; the companion's sizes add up whole.
+  std::uint64_t total = detail != nullptr ? 0 : NumberAt(archive, member_field::kOriginalSize);
+  for (std::size_t i = 1; i < group_.size(); ++i) {
+    const MemberRecord& member = group_[i];
+    const ShownMember shown = Shown(member, detail ? &detail->members[i - 1] : nullptr);
+    if (detail != nullptr) total += shown.originalSize;
+    lines.push_back({shown.path, FormatSize(static_cast<std::int64_t>(shown.originalSize)),
+                     FormatSize(static_cast<std::int64_t>(shown.packedSize)),
+                     FormatDate(WordAt(member, member_field::kDate)),
+                     FormatTime(WordAt(member, member_field::kTime))});
+  }
   if (printed_++ > 0) text_ += '\n';
   text_ += "Archive ";
-  text_ += NameOf(archive_);
+  text_ += label;
   text_ += ": ";
-  text_ += FormatSize(NumberAt(archive_, member_field::kPackedSize));
+  text_ += FormatSize(NumberAt(archive, member_field::kPackedSize));
   text_ += " members, ";
-  text_ += FormatSize(NumberAt(archive_, member_field::kOriginalSize));
+  text_ += FormatSize(static_cast<std::int64_t>(total));
   text_ += " bytes, latest ";
-  text_ += FormatDate(WordAt(archive_, member_field::kDate));
+  text_ += FormatDate(WordAt(archive, member_field::kDate));
   text_ += '\n';
   ColumnLayout layout({{"Name", Align::kLeft, kPaddedNameWidth},
                        {"Original", Align::kRight},
                        {"Packed", Align::kRight},
                        {"Date", Align::kLeft, kDateTimeWidth},
                        {"Time", Align::kLeft, kDateTimeWidth}});
-  std::vector<MemberCells> lines;
-  lines.reserve(members_.size());
-  for (const MemberRecord& member : members_) {
-    lines.push_back(CellsOf(member));
-    for (std::size_t column = 0; column < lines.back().size(); ++column) {
-      layout.Widen(column, lines.back()[column]);
+  for (const auto& cells : lines) {
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      layout.Widen(column, cells[column]);
     }
   }
   text_ += layout.Headings();
   text_ += '\n';
-  for (const MemberCells& cells : lines) {
+  for (const auto& cells : lines) {
     const std::array<std::string_view, 5> views = {cells[0], cells[1], cells[2], cells[3],
                                                    cells[4]};
     layout.AppendLine(views, text_);
   }
 }
 
-int PrintArchiveContents(ArchiveContentsReader& reader, std::ostream& out) {
-  ArchiveContentsPrinter printer(out);
+void ArchiveContentsPrinter::PrintJson(const ArchiveDetail* detail, const std::string& label) {
+  ++printed_;
+  for (std::size_t i = 1; i < group_.size(); ++i) {
+    const MemberRecord& member = group_[i];
+    const MemberDetail* memberDetail = detail ? &detail->members[i - 1] : nullptr;
+    const std::uint16_t date = WordAt(member, member_field::kDate);
+    const std::uint16_t time = WordAt(member, member_field::kTime);
+    JsonLine line;
+    if (!volumeId_.empty()) line.Add("volume", volumeId_);
+    line.Add("archive", label)
+        .Add("path", memberDetail ? memberDetail->path : DottedNameOf(member))
+        .Add("dos_name", DottedNameOf(member))
+        .Add("size", static_cast<std::int64_t>(memberDetail
+                                                   ? memberDetail->originalSize
+                                                   : NumberAt(member, member_field::kOriginalSize)))
+        .Add("packed",
+             static_cast<std::int64_t>(memberDetail ? memberDetail->packedSize
+                                                    : NumberAt(member, member_field::kPackedSize)))
+        .Add("modified", LocalIsoTime(memberDetail && memberDetail->modified
+                                          ? *memberDetail->modified
+                                          : DosWordsAsLocalTime(date, time)));
+    if (memberDetail && !memberDetail->method.empty()) line.Add("method", memberDetail->method);
+    text_ += line.Text();
+    text_ += '\n';
+  }
+}
+
+int PrintArchiveContents(ArchiveContentsReader& reader, ArchiveContentsPrinter& printer) {
   MemberRecord record{};
   while (reader.Next(record)) printer.Add(record);
   printer.Flush();

@@ -1,10 +1,14 @@
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "arclist/companion_file.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
 #include "catalog/volumes/archive_contents.h"
 #include "cli/archive_listing.h"
+#include "cli/archive_view_option.h"
 #include "cli/catalog_loading.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
@@ -18,13 +22,15 @@ namespace voldex::cli {
 
 namespace {
 
-constexpr std::string_view kUsage = "voldex-cli archives CATALOG VOLUME-ID";
+constexpr std::string_view kUsage = "voldex-cli archives CATALOG VOLUME-ID [--dos | --json]";
 
 }  // namespace
 
-int RunArchivesCommand(const std::vector<std::string>& arguments, const ProgramSettings& settings,
-                       std::ostream& out, std::ostream& err) {
-  if (arguments.size() != 2) {
+int RunArchivesCommand(const std::vector<std::string>& givenArguments,
+                       const ProgramSettings& settings, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> arguments = givenArguments;
+  const std::optional<ArchiveView> view = TakeArchiveView(arguments);
+  if (!view || arguments.size() != 2) {
     err << "usage: " << kUsage << "\n";
     return kExitUsage;
   }
@@ -50,7 +56,12 @@ int RunArchivesCommand(const std::vector<std::string>& arguments, const ProgramS
     ShowMessage(0, kMsgContentsFileMissing, platform::kMbIconExclamation, path);
     return kExitFailed;
   }
-  PrintArchiveContents(reader, out);
+  ArchiveContentsPrinter printer(out, *view, platform::Cp1252ToUtf8(volume.Id()));
+  printer.companion() = arclist::ReadCompanionOf(path);
+  if (PrintArchiveContents(reader, printer) == 0) {
+    err << "voldex-cli: no archive listed in " << platform::Cp1252ToUtf8(path) << "\n";
+    return kExitFailed;
+  }
   return kExitOk;
 }
 

@@ -4,9 +4,11 @@
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "arclist/view_archive.h"
 #include "cli/archive_listing.h"
+#include "cli/archive_view_option.h"
 #include "cli/catalog_source.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
@@ -20,7 +22,7 @@ namespace voldex::cli {
 
 namespace {
 
-constexpr std::string_view kUsage = "voldex-cli list-archive ARCHIVE...";
+constexpr std::string_view kUsage = "voldex-cli list-archive [--dos | --json] ARCHIVE...";
 
 // The DOS paths of the archives named on the command line. Each archive's
 // directory is the root of a drive, so that the library finds the archive
@@ -82,9 +84,11 @@ class ArchivePaths {
 
 }  // namespace
 
-int RunListArchiveCommand(const std::vector<std::string>& arguments, std::ostream& out,
+int RunListArchiveCommand(const std::vector<std::string>& givenArguments, std::ostream& out,
                           std::ostream& err) {
-  if (arguments.empty()) {
+  std::vector<std::string> arguments = givenArguments;
+  const std::optional<ArchiveView> view = TakeArchiveView(arguments);
+  if (!view || arguments.empty()) {
     err << "usage: " << kUsage << "\n";
     return kExitUsage;
   }
@@ -95,12 +99,13 @@ int RunListArchiveCommand(const std::vector<std::string>& arguments, std::ostrea
     return kExitFailed;
   }
   ArchivePaths paths;
-  ArchiveContentsPrinter printer(out);
+  ArchiveContentsPrinter printer(out, *view);
   bool allListed = true;
   for (const std::string& argument : arguments) {
     const std::optional<std::string> archive = paths.DosPathOf(argument);
     const int before = printer.archives();
     if (archive) {
+      printer.NameNextArchive(argument);
       VIEWARCHIVE(platform::ToUpperAscii(*archive).c_str(), listing.dosPath()->c_str());
       listing.TakeNewRecords(printer);
       printer.EndArchive();

@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <cstddef>
 #include <random>
+#include <string>
 #include <string_view>
 #include <system_error>
 
-#include "arclist/archive_state.h"
+#include "arclist/companion_file.h"
+#include "arclist/member_record.h"
 #include "cli/archive_listing.h"
 #include "cli/catalog_source.h"
 #include "platform/dos/dos_path.h"
@@ -49,18 +51,49 @@ ScratchListing::ScratchListing() {
   for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
     const std::filesystem::path listing = directory / RandomListingName(random);
     fd_ = open(listing.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd_ >= 0) path_ = listing;
     if (fd_ < 0 && errno != EEXIST) return;
+    if (fd_ < 0) continue;
+    // A companion under the name is another run's: the name is not free.
+    const std::filesystem::path companion = arclist::CompanionPathOf(listing.string());
+    if (std::filesystem::exists(companion, error)) {
+      close(fd_);
+      fd_ = -1;
+      unlink(listing.c_str());
+      continue;
+    }
+    path_ = listing;
+    companionPath_ = companion;
   }
   if (path_ && DriveForDirectory(directory)) dosPath_ = platform::dos::HostToDosPath(*path_);
 }
 
 ScratchListing::~ScratchListing() {
   if (fd_ >= 0) close(fd_);
-  if (path_) unlink(path_->c_str());
+  if (companionFd_ >= 0) close(companionFd_);
+  if (path_) {
+    unlink(path_->c_str());
+    unlink(companionPath_.c_str());
+  }
+}
+
+void ScratchListing::TakeNewCompanionBytes(ArchiveContentsPrinter& printer) {
+  // Made by the first listing written; until then there is nothing to take.
+  if (companionFd_ < 0) companionFd_ = open(companionPath_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (companionFd_ < 0) return;
+  std::string bytes;
+  std::array<char, 64 * 1024> buffer;
+  for (;;) {
+    const ssize_t got = read(companionFd_, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    bytes.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  // Each listing appends whole blocks before its call returns.
+  printer.companion().Take(bytes);
 }
 
 void ScratchListing::TakeNewRecords(ArchiveContentsPrinter& printer) {
+  if (path_) TakeNewCompanionBytes(printer);
   std::array<std::uint8_t, kReadSize> buffer;
   for (;;) {
     const ssize_t got = read(fd_, buffer.data(), buffer.size());

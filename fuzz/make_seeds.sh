@@ -12,7 +12,7 @@ out=$(realpath -m "${1:?usage: fuzz/make_seeds.sh OUTDIR}")
 for tool in zip arj jlha arc; do
   command -v "$tool" >/dev/null || { echo "make_seeds.sh: $tool is not installed" >&2; exit 1; }
 done
-mkdir -p "$out"/{zip,arj,lzh,arc_pak,zoo}
+mkdir -p "$out"/{zip,arj,lzh,arc_pak,zoo,companion}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -133,3 +133,8 @@ perl -e 'print pack("a20 V V l< C C", "ZOO 2.10 Archive.", 0xFDC4A7DC, 34, -34, 
 
 find "$out" -type f -size +40k -print -delete | sed 's/^/make_seeds.sh: too large, left out: /' >&2
 echo "seeds in $out: $(find "$out" -type f | wc -l) files"
+
+# The listing companion: its header alone, and with a block whose checksum
+# does not hold; the target adds a whole block after each input itself.
+bytes 'VXLN\x01\x00\x00\x00' >"$out/companion/header"
+bytes 'VXLN\x01\x00\x00\x00VXLB\x05\x00\x00\x00\x00\x00\x00\x00\x00\x01' >"$out/companion/damaged"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "arclist/archive_state.h"
+#include "arclist/companion_file.h"
+#include "arclist/listing_companion.h"
 #include "arclist/view_archive.h"
 #include "catalog/format/text_format.h"
 #include "catalog/messages/message_numbers.h"
@@ -122,15 +124,23 @@ class CopyBuffer {
 };
 
 // Copies the groups of the unchanged archives from the old file into the
-// new one and deletes the old file. False when there is no old file to copy
-// from.
-bool CopyUnchangedListings(std::string_view oldPath, const Volume& volume, DosFile& newFile,
+// new one, and the blocks of its companion that match them into the
+// companion's text at their new places, and deletes the old file and its
+// companion. False when there is no old file to copy from.
+bool CopyUnchangedListings(std::string_view archiveDirectory, std::string_view oldName,
+                           const Volume& volume, DosFile& newFile, std::string& companionBlocks,
                            CataloguingEvents& events) {
+  const std::string oldPath = ArchiveContentsPath(archiveDirectory, oldName);
   ArchiveContentsReader old;
   if (old.Open(oldPath) != kNoError) return false;
   events.Progress("Copying archive contents data from old ACT file...");
+  const arclist::ListingCompanion companion = arclist::ReadCompanionOf(oldPath);
   const UnchangedArchives unchanged(volume);
   CopyBuffer buffer(newFile);
+  std::vector<MemberRecord> group;
+  // Record numbers in both files; each starts with its volume record.
+  std::uint64_t oldNumber = 1;
+  std::uint64_t newNumber = 1;
   MemberRecord record{};
   // The old volume record is not copied.
   bool more = old.Next(record) && old.Next(record);
@@ -138,19 +148,25 @@ bool CopyUnchangedListings(std::string_view oldPath, const Volume& volume, DosFi
     if (record[member_field::kKind] != arclist::record_kind::kArchive ||
         !unchanged.Contains(RecordName(record))) {
       more = old.Next(record);
+      ++oldNumber;
       continue;
     }
-    buffer.Append(record);
+    group.assign(1, record);
     // The record that ends the group is looked at again.
     while ((more = old.Next(record)) &&
            record[member_field::kKind] == arclist::record_kind::kMember) {
-      buffer.Append(record);
+      group.push_back(record);
     }
+    if (const arclist::ArchiveDetail* detail = companion.Find(oldNumber, group)) {
+      companionBlocks += arclist::EncodeCompanionBlock(newNumber, group, *detail);
+    }
+    for (const MemberRecord& copied : group) buffer.Append(copied);
+    oldNumber += group.size();
+    newNumber += group.size();
   }
   old.Close();
   buffer.Flush();
-  // An old listing left behind is only a stray file.
-  static_cast<void>(platform::dos::DeleteFile(oldPath));
+  DeleteArchiveListingFiles(archiveDirectory, oldName);
   return true;
 }
 
@@ -225,13 +241,18 @@ void ScanArchives(Volume& volume, const ArchiveScanRequest& request, Cataloguing
   }
 
   bool oldFileMissing = true;
+  std::string companionBlocks;
   if (request.recatalog && !volume.ListingName().empty()) {
-    oldFileMissing = !CopyUnchangedListings(
-        ArchiveContentsPath(request.archiveDirectory, volume.ListingName()), volume, file, events);
+    oldFileMissing = !CopyUnchangedListings(request.archiveDirectory, volume.ListingName(), volume,
+                                            file, companionBlocks, events);
   }
   // Every record went out through its own write; the listing is appended to
   // by name from here on.
   static_cast<void>(file.Close());
+  // A companion left under the new name by an earlier listing is cut back:
+  // it belongs to none of these records. One that cannot be written leaves
+  // the copied archives their records alone.
+  static_cast<void>(arclist::AppendCompanionBlocks(path, companionBlocks, true));
 
   const int countToScan = request.countToScan + (oldFileMissing ? request.countUnchanged : 0);
   ListArchives(volume, request, path, oldFileMissing, countToScan, events, owner);
@@ -241,9 +262,7 @@ void ScanArchives(Volume& volume, const ArchiveScanRequest& request, Cataloguing
 
 void DropArchiveListing(Volume& volume, std::string_view archiveDirectory) {
   if (volume.ListingName().empty()) return;
-  // A listing that cannot be deleted is only a stray file now.
-  static_cast<void>(
-      platform::dos::DeleteFile(ArchiveContentsPath(archiveDirectory, volume.ListingName())));
+  DeleteArchiveListingFiles(archiveDirectory, volume.ListingName());
   volume.SetListingName("");
 }
 

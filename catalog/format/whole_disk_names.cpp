@@ -81,8 +81,10 @@ std::int64_t WholeModifiedTime(const FileRecord& file) {
 }
 
 std::int64_t DosModifiedTime(const FileRecord& file) {
-  const std::uint16_t date = file.Date();
-  const std::uint16_t time = file.Time();
+  return DosWordsAsLocalTime(file.Date(), file.Time());
+}
+
+std::int64_t DosWordsAsLocalTime(std::uint16_t date, std::uint16_t time) {
   std::tm local{};
   local.tm_year = 80 + (date >> 9);
   local.tm_mon = ((date >> 5) & 0x0F) - 1;

@@ -34,4 +34,7 @@ std::int64_t WholeModifiedTime(const FileRecord& file);
 // The record's DOS date and time read as local time, whatever the host knew.
 std::int64_t DosModifiedTime(const FileRecord& file);
 
+// MS-DOS date and time words read as local time, in seconds since 1970.
+std::int64_t DosWordsAsLocalTime(std::uint16_t date, std::uint16_t time);
+
 }  // namespace voldex

@@ -8,12 +8,30 @@
 
 namespace voldex {
 
-std::string ArchiveContentsPath(std::string_view archiveDirectory, std::string_view listingName) {
+namespace {
+
+std::string ListingFilePath(std::string_view archiveDirectory, std::string_view listingName,
+                            std::string_view extension) {
   std::string path(archiveDirectory);
   if (path.empty() || path.back() != '\\') path += '\\';
   path += listingName;
-  path += ".ACT";
+  path += extension;
   return path;
+}
+
+}  // namespace
+
+std::string ArchiveContentsPath(std::string_view archiveDirectory, std::string_view listingName) {
+  return ListingFilePath(archiveDirectory, listingName, ".ACT");
+}
+
+std::string ArchiveCompanionPath(std::string_view archiveDirectory, std::string_view listingName) {
+  return ListingFilePath(archiveDirectory, listingName, ".LFN");
+}
+
+void DeleteArchiveListingFiles(std::string_view archiveDirectory, std::string_view listingName) {
+  static_cast<void>(platform::dos::DeleteFile(ArchiveCompanionPath(archiveDirectory, listingName)));
+  static_cast<void>(platform::dos::DeleteFile(ArchiveContentsPath(archiveDirectory, listingName)));
 }
 
 bool RewriteArchiveVolumeId(std::string_view contentsPath, std::string_view volumeId) {

@@ -15,6 +15,16 @@ inline constexpr std::size_t kArchiveNameWidth = 12;
 // a backslash when it does not end with one, the listing name and ".ACT".
 std::string ArchiveContentsPath(std::string_view archiveDirectory, std::string_view listingName);
 
+// The DOS path of the companion beside it, NAME.LFN, where the listing
+// library keeps what the records cannot hold (long names, full sizes). It
+// refers to the records after the volume record only, so a new volume ID
+// leaves it matching.
+std::string ArchiveCompanionPath(std::string_view archiveDirectory, std::string_view listingName);
+
+// Deletes a volume's archive contents file and its companion. What cannot
+// be deleted is only a stray file: no volume names it any more.
+void DeleteArchiveListingFiles(std::string_view archiveDirectory, std::string_view listingName);
+
 // Writes the new volume ID into the volume record of an archive contents
 // file. A file that cannot be opened, or does not start with a volume
 // record, is left as it is; answers whether the record was rewritten.

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "arclist/companion_file.h"
 #include "arclist/view_archive.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/dos/dos_file.h"
@@ -222,6 +223,14 @@ std::vector<ListedRecord> DecodeRecords(std::string_view bytes) {
   return records;
 }
 
+std::vector<arclist::MemberRecord> StoredRecords(std::string_view bytes) {
+  std::vector<arclist::MemberRecord> records(bytes.size() / kMemberRecordSize);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    std::copy_n(bytes.data() + i * kMemberRecordSize, kMemberRecordSize, records[i].begin());
+  }
+  return records;
+}
+
 std::string PaddedMemberName(std::string_view storedName) {
   arclist::MemberRecord record{};
   arclist::StoreMember(record, arclist::MemberFileName(storedName), 0, 0, 0, 0, 'F');
@@ -395,6 +404,14 @@ std::vector<std::string> ArchiveWorkspace::WriteSampleFiles() const {
   return {"a.txt", "b.dat", "docs/readme.txt"};
 }
 
+void ArchiveWorkspace::WriteLongNamedFiles() const {
+  std::filesystem::create_directories(dir_ / "docs");
+  Write(kLongName, "a name longer than 8.3\n");
+  Write(kAccentedPath, "UTF-8 names\n");
+  Run("touch -d '2024-02-29 08:09:10' " + ShellQuoted(kLongName) + " " +
+      ShellQuoted(kAccentedPath));
+}
+
 int ArchiveWorkspace::Run(std::string_view command) const {
   const std::string line = "cd " + ShellQuoted(dir_.string()) + " && export TZ=UTC && { " +
                            std::string(command) + "; } >/dev/null 2>&1";
@@ -412,6 +429,17 @@ std::vector<ListedRecord> ArchiveWorkspace::View(std::string_view archiveName,
                                                  std::string_view listingName) const {
   VIEWARCHIVE(DosPath(archiveName).c_str(), DosPath(listingName).c_str());
   return DecodeRecords(Read(listingName));
+}
+
+std::optional<arclist::ArchiveDetail> ArchiveWorkspace::ViewDetail(
+    std::string_view archiveName, std::string_view listingName) const {
+  std::filesystem::remove(dir_ / listingName);
+  View(archiveName, listingName);
+  const std::vector<arclist::MemberRecord> records = StoredRecords(Read(listingName));
+  const arclist::ListingCompanion companion = arclist::ReadCompanionOf(DosPath(listingName));
+  const arclist::ArchiveDetail* detail = companion.Find(0, records);
+  if (detail == nullptr) return std::nullopt;
+  return *detail;
 }
 
 std::optional<std::vector<LsarMember>> ArchiveWorkspace::Lsar(std::string_view archiveName) const {

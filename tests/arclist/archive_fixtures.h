@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "arclist/archive_state.h"
+#include "arclist/member_detail.h"
 #include "tests/support/test_environment.h"
 
 namespace voldex::test {
@@ -31,6 +32,8 @@ struct ListedRecord {
 
 // The whole records of an archive contents file.
 std::vector<ListedRecord> DecodeRecords(std::string_view bytes);
+// The whole records of an archive contents file, as stored.
+std::vector<arclist::MemberRecord> StoredRecords(std::string_view bytes);
 // The name field a member stored under this name gets, as 11 characters.
 std::string PaddedMemberName(std::string_view storedName);
 
@@ -67,6 +70,38 @@ class ScopedTestTimeZone {
   std::optional<std::string> previous_;
 };
 
+// Names longer than 8.3, in a directory and not ASCII, that
+// ArchiveWorkspace::WriteLongNamedFiles writes.
+inline constexpr std::string_view kLongName = "A very long file name.txt";
+inline constexpr std::string_view kAccentedPath = "docs/r\xC3\xA9sum\xC3\xA9 caf\xC3\xA9.txt";
+
+// A deflated member whose ZIP64 fields say it holds 5 GiB and a little
+// more (its data, 1000 zeros, is not read), after a plain one: lsar lists
+// no member after a ZIP64 one.
+inline constexpr std::string_view kHugeZipScript =
+    "import struct, zlib\n"
+    "def deflate(data):\n"
+    "  c = zlib.compressobj(9, zlib.DEFLATED, -15)\n"
+    "  return c.compress(data) + c.flush()\n"
+    "time, date = (5 << 11) | (6 << 5) | 3, (41 << 9) | (3 << 5) | 4\n"
+    "members = [('small.txt', b'small', None), ('disk image.bin', bytes(1000), 5 * 2**30 + 1000)]\n"
+    "local, central = b'', b''\n"
+    "for name, data, claimed in members:\n"
+    "  packed, crc, raw = deflate(data), zlib.crc32(data), name.encode()\n"
+    "  offset = len(local)\n"
+    "  if claimed:\n"
+    "    sizes = (0xFFFFFFFF, 0xFFFFFFFF)\n"
+    "    extra = struct.pack('<HHQQ', 1, 16, claimed, len(packed))\n"
+    "  else:\n"
+    "    sizes, extra = (len(packed), len(data)), b''\n"
+    "  local += struct.pack('<IHHHHHIIIHH', 0x04034B50, 45, 0, 8, time, date, crc, *sizes,\n"
+    "                       len(raw), len(extra)) + raw + extra + packed\n"
+    "  central += struct.pack('<IHHHHHHIIIHHHHHII', 0x02014B50, 45, 45, 0, 8, time, date,\n"
+    "                         crc, *sizes, len(raw), len(extra), 0, 0, 0, 0, offset) + raw + "
+    "extra\n"
+    "end = struct.pack('<IHHHHIIH', 0x06054B50, 0, 0, 2, 2, len(central), len(local), 0)\n"
+    "open('HUGE.ZIP', 'wb').write(local + central + end)\n";
+
 // Deterministic bytes that no compressor shrinks, for archives that must be
 // large.
 std::string PseudoRandomBytes(std::size_t count, std::uint32_t seed);
@@ -98,6 +133,8 @@ class ArchiveWorkspace {
   // a.txt (text), b.dat (3000 bytes that do not compress) and
   // docs/readme.txt (text that compresses); answers their names.
   std::vector<std::string> WriteSampleFiles() const;
+  // Writes kLongName and kAccentedPath, with fixed modification times.
+  void WriteLongNamedFiles() const;
 
   // Whether the tool is installed; a missing one fails the test, since
   // tools/install-deps.sh installs them all.
@@ -107,6 +144,12 @@ class ArchiveWorkspace {
   // directory; answers every record of the listing afterwards.
   std::vector<ListedRecord> View(std::string_view archiveName,
                                  std::string_view listingName = "LIST.ACT") const;
+
+  // VIEWARCHIVE of the archive into a listing made afresh, and the detail
+  // its companion holds for the archive's records; nothing when it holds
+  // none.
+  std::optional<arclist::ArchiveDetail> ViewDetail(
+      std::string_view archiveName, std::string_view listingName = "WHOLE.ACT") const;
 
   // `lsar -j` of an archive of the work directory; empty when lsar cannot
   // read it.

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "arclist/archive_state.h"
+#include "arclist/companion_file.h"
+#include "arclist/listing_companion.h"
 #include "arclist/listing_writer.h"
 #include "tests/arclist/archive_fixtures.h"
 
@@ -142,7 +145,8 @@ TEST_F(ListingWriterTest, AFailedWriteLeavesNoPartialGroup) {
 }
 
 // The listing named in upper case is the file spelled so when there is one,
-// otherwise the one its directory gives that DOS name; none is made beside it.
+// otherwise the one its directory gives that DOS name; no other listing is
+// made beside it, only its companion, spelled after the listing that grew.
 TEST_F(ListingWriterTest, AppendsToTheFileTheListingsNameStandsFor) {
   const struct {
     std::vector<std::string> hostNames;  // each holds a volume record
@@ -162,16 +166,82 @@ TEST_F(ListingWriterTest, AppendsToTheFileTheListingsNameStandsFor) {
     for (const std::string& name : c.hostNames) workspace_.Write("LISTS/" + name, VolumeRecord());
     ASSERT_TRUE(Write("LISTS\\" + std::string(c.dosName)));
     std::vector<std::string> present;
+    const std::string companion = arclist::CompanionPathOf(c.grows);
     for (const auto& entry : std::filesystem::directory_iterator(workspace_.dir() / "LISTS")) {
       const std::string name = entry.path().filename();
       present.push_back(name);
+      if (name == companion) continue;
       const std::string listing = workspace_.Read("LISTS/" + name);
       EXPECT_EQ(DecodeRecords(listing).size(), name == c.grows ? 5u : 1u)
           << c.dosName << " " << name;
     }
+    std::vector<std::string> expected = c.hostNames;
+    expected.push_back(companion);
     std::sort(present.begin(), present.end());
-    EXPECT_EQ(present, c.hostNames) << c.dosName;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(present, expected) << c.dosName;
   }
+}
+
+// What the companion of LIST.ACT holds for the group at record number.
+const arclist::ArchiveDetail* CompanionDetail(const arclist::ListingCompanion& companion,
+                                              const std::string& listing, std::size_t number) {
+  const std::vector<arclist::MemberRecord> records = StoredRecords(listing);
+  return companion.Find(number, std::span(records).subspan(number));
+}
+
+TEST_F(ListingWriterTest, TheCompanionGetsTheGroupsBlockAfterTheRecords) {
+  workspace_.Write("LIST.ACT", VolumeRecord());
+  ASSERT_TRUE(Write("LIST.ACT"));
+  const arclist::ListingCompanion companion =
+      arclist::ReadCompanionOf(workspace_.DosPath("LIST.ACT"));
+  const arclist::ArchiveDetail* detail = CompanionDetail(companion, workspace_.Read("LIST.ACT"), 1);
+  ASSERT_NE(detail, nullptr);
+  ASSERT_EQ(detail->members.size(), 3u);
+  EXPECT_EQ(detail->members[0].path, "docs/README.TXT");
+  EXPECT_EQ(detail->members[0].originalSize, 1000u);
+  EXPECT_EQ(detail->members[2].path, "MAKEFILE");
+}
+
+// A file under the companion's name that is not a companion of this
+// version is someone else's: it is never written to.
+TEST_F(ListingWriterTest, ACompanionThatIsNotOursIsLeftAlone) {
+  std::string later(arclist::CompanionHeader());
+  later[4] = 2;
+  for (const std::string& other : {std::string("someone's notes"), later}) {
+    workspace_.Write("LIST.ACT", VolumeRecord());
+    workspace_.Write("LIST.LFN", other);
+    ASSERT_TRUE(Write("LIST.ACT"));
+    EXPECT_EQ(DecodeRecords(workspace_.Read("LIST.ACT")).size(), 5u);
+    EXPECT_EQ(workspace_.Read("LIST.LFN"), other);
+  }
+}
+
+// A companion that cannot take the block is put back as it was; the
+// records went in all the same, and show alone.
+TEST_F(ListingWriterTest, ACompanionThatCannotGrowIsPutBack) {
+  const std::string companion = std::string(arclist::CompanionHeader()) + std::string(400, 'x');
+  workspace_.Write("LIST.ACT", VolumeRecord());
+  workspace_.Write("LIST.LFN", companion);
+  {
+    // Room for the listing's records and a few bytes of the block.
+    const FileSizeLimit limit(companion.size() + 10);
+    EXPECT_TRUE(Write("LIST.ACT"));
+  }
+  EXPECT_EQ(DecodeRecords(workspace_.Read("LIST.ACT")).size(), 5u);
+  EXPECT_EQ(workspace_.Read("LIST.LFN"), companion);
+}
+
+// A listing made anew starts its companion anew: blocks left by an earlier
+// listing of the name go.
+TEST_F(ListingWriterTest, ANewListingCutsAnOldCompanionBack) {
+  ASSERT_TRUE(Write("LIST.ACT"));
+  const std::string first = workspace_.Read("LIST.LFN");
+  std::filesystem::remove(workspace_.dir() / "LIST.ACT");
+  ASSERT_TRUE(Write("LIST.ACT"));
+  EXPECT_EQ(workspace_.Read("LIST.LFN"), first);
+  ASSERT_TRUE(Write("LIST.ACT"));
+  EXPECT_GT(workspace_.Read("LIST.LFN").size(), first.size());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arclist/zip_extra_fields.h"
 #include "platform/text/codepage.h"
 #include "tests/arclist/archive_fixtures.h"
 
@@ -33,6 +34,7 @@ class LsarAgreementTest : public ::testing::Test {
     workspace_.WriteSampleFiles();
     workspace_.Write("big.bin", PseudoRandomBytes(120000, 3));
     workspace_.Write("stub.bin", ExtractorStub(7000));
+    workspace_.WriteLongNamedFiles();
     const std::string deepDirectory = std::string(200, 'd') + "/" + std::string(200, 'e');
     std::filesystem::create_directories(workspace_.dir() / deepDirectory);
     workspace_.Write(deepDirectory + "/deepfile.txt", "deep\n");
@@ -63,6 +65,13 @@ class LsarAgreementTest : public ::testing::Test {
         "jlha a0 LEVEL0.LZH a.txt b.dat docs/readme.txt",
         "jlha a1 LEVEL1.LZH a.txt b.dat docs/readme.txt",
         "jlha a LEVEL2.LZH a.txt b.dat docs/readme.txt",
+        // Names longer than 8.3, in directories, and not ASCII.
+        "zip -q LONG.ZIP '" + std::string(kLongName) + "' '" + std::string(kAccentedPath) +
+            "' docs/readme.txt",
+        "arj a -y LONG.ARJ '" + std::string(kLongName) + "' '" + std::string(kAccentedPath) + "'",
+        "jlha a LONG.LZH '" + std::string(kLongName) + "' '" + std::string(kAccentedPath) + "'",
+        "jlha a1 LONG1.LZH '" + std::string(kLongName) + "' docs/readme.txt",
+        "python3 -c \"" + std::string(kHugeZipScript) + "\"",
     };
     for (const std::string& command : commands) ASSERT_EQ(workspace_.Run(command), 0) << command;
     workspace_.Write("BACKSL.ZIP", ReplaceAll(workspace_.Read("DEFLATE.ZIP"), "docs/readme.txt",
@@ -195,6 +204,71 @@ TEST_F(LsarAgreementTest, LzhArchives) {
       {"LEVEL2.LZH", "LEVEL2.LZH", StoredTime::kUnix},
   };
   for (const Fixture& fixture : fixtures) ExpectAgreement(fixture);
+}
+
+// Whether an archive keeps its members' times as seconds since 1970 for the
+// companion to hold, or DOS words only.
+enum class WholeTime { kUnix, kDosOnly };
+
+struct WholeFixture {
+  std::string_view archive;
+  WholeTime time;
+  // Records hold names in the Windows code page: ZIP's converted from
+  // UTF-8, jlha's stored so; arj keeps the UTF-8 bytes it was given.
+  bool recordsInCodePage = false;
+};
+
+// The companion's whole paths, 64-bit sizes and Unix times against lsar's,
+// and its 25-byte records as before: the padded 8.3 names, saturated sizes.
+TEST_F(LsarAgreementTest, TheCompanionHoldsWholePathsSizesAndTimes) {
+  const WholeFixture fixtures[] = {
+      {"LONG.ZIP", WholeTime::kUnix, true},
+      {"HUGE.ZIP", WholeTime::kDosOnly, true},
+      {"PY64.ZIP", WholeTime::kDosOnly, true},
+      {"DEEP.ZIP", WholeTime::kUnix, true},
+      {"UNIX.ARJ", WholeTime::kUnix},
+      {"LONG.ARJ", WholeTime::kUnix},
+      {"DOS.ARJ", WholeTime::kDosOnly},
+      {"LEVEL0.LZH", WholeTime::kDosOnly},
+      // jlha's level 1 keeps the directory in an extended header, the time
+      // as DOS words.
+      {"LONG1.LZH", WholeTime::kDosOnly},
+      {"LEVEL2.LZH", WholeTime::kUnix},
+      {"LONG.LZH", WholeTime::kUnix, true},
+  };
+  for (const WholeFixture& fixture : fixtures) {
+    SCOPED_TRACE(fixture.archive);
+    auto lsar = workspace_.Lsar(fixture.archive);
+    ASSERT_TRUE(lsar.has_value());
+    std::erase_if(*lsar, [](const LsarMember& member) { return member.Has("XADIsDirectory"); });
+    const std::optional<arclist::ArchiveDetail> detail = workspace_.ViewDetail(fixture.archive);
+    ASSERT_TRUE(detail.has_value());
+    EXPECT_EQ(detail->path,
+              workspace_.dir().filename().string() + "/" + std::string(fixture.archive));
+    const std::vector<ListedRecord> records = DecodeRecords(workspace_.Read("WHOLE.ACT"));
+    ASSERT_EQ(detail->members.size(), lsar->size());
+    ASSERT_EQ(records.size(), lsar->size() + 1);
+    for (std::size_t i = 0; i < lsar->size(); ++i) {
+      const LsarMember& expected = (*lsar)[i];
+      const arclist::MemberDetail& member = detail->members[i];
+      SCOPED_TRACE(expected.Text("XADFileName"));
+      EXPECT_EQ(member.path, expected.Text("XADFileName"));
+      EXPECT_EQ(member.originalSize, expected.Number("XADFileSize"));
+      EXPECT_EQ(member.packedSize, expected.Number("XADCompressedSize"));
+      if (fixture.time == WholeTime::kUnix) {
+        EXPECT_EQ(member.modified, expected.UnixTime());
+      } else {
+        EXPECT_EQ(member.modified, std::nullopt);
+      }
+      EXPECT_FALSE(member.method.empty());
+      // The record keeps to its 8.3 name and 32-bit fields.
+      EXPECT_EQ(
+          records[i + 1].PaddedName(),
+          PaddedMemberName(fixture.recordsInCodePage ? platform::Utf8ToCp1252(member.path, '_')
+                                                     : member.path));
+      EXPECT_EQ(records[i + 1].originalSize, arclist::SaturatedSize(member.originalSize));
+    }
+  }
 }
 
 }  // namespace

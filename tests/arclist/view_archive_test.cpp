@@ -198,13 +198,23 @@ std::optional<TransferCalls> CountTransferCalls() {
 // A small archive is read once, through the read-ahead and no further than
 // its end, and its listing goes to the file in one write, whatever the
 // listing held before.
-TEST_F(ViewArchiveTest, ASmallArchiveTakesOneReadAndOneWrite) {
+// The listing takes one write; its companion one more, and one read of its
+// header when it is there already.
+TEST_F(ViewArchiveTest, ASmallArchiveTakesOneReadAndOneWriteAndTheCompanionsOwn) {
   ASSERT_EQ(workspace_.Run("zip -q SMALL.ZIP a.txt docs/readme.txt"), 0);
   ASSERT_LT(workspace_.Read("SMALL.ZIP").size(), arclist::ArchiveState::kReadAheadSize);
   workspace_.View("SMALL.ZIP", "WARM.ACT");
-  const std::string listings[] = {"", VolumeRecord(), VolumeRecord() + VolumeRecord()};
-  for (const std::string& before : listings) {
+  const struct {
+    std::string before;
+    bool companion;
+  } listings[] = {{"", false},
+                  {VolumeRecord(), false},
+                  {VolumeRecord(), true},
+                  {VolumeRecord() + VolumeRecord(), true}};
+  for (const auto& [before, companion] : listings) {
     workspace_.Write("LIST.ACT", before);
+    if (!companion) std::filesystem::remove(workspace_.dir() / "LIST.LFN");
+    ASSERT_EQ(std::filesystem::exists(workspace_.dir() / "LIST.LFN"), companion);
     const auto start = CountTransferCalls();
     const auto idle = CountTransferCalls();
     if (!start || !idle) GTEST_SKIP() << "the kernel counts no calls here";
@@ -213,8 +223,8 @@ TEST_F(ViewArchiveTest, ASmallArchiveTakesOneReadAndOneWrite) {
     ASSERT_TRUE(end);
     // Each count includes the read of the count before it.
     const std::uint64_t ownReads = idle->reads - start->reads;
-    EXPECT_EQ(end->reads - idle->reads - ownReads, 1u) << before.size();
-    EXPECT_EQ(end->writes - idle->writes, 1u) << before.size();
+    EXPECT_EQ(end->reads - idle->reads - ownReads, companion ? 2u : 1u) << before.size();
+    EXPECT_EQ(end->writes - idle->writes, 2u) << before.size();
     EXPECT_EQ(DecodeRecords(workspace_.Read("LIST.ACT")).size(),
               before.size() / arclist::kMemberRecordSize + 3);
   }

@@ -8,10 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "arclist/companion_file.h"
+#include "arclist/listing_companion.h"
 #include "catalog/model/stored_name.h"
+#include "catalog/volumes/archive_contents.h"
 #include "catalog/volumes/catalog_views.h"
 #include "platform/dos/drive_table.h"
 #include "platform/dos/name_lookup.h"
@@ -500,6 +504,95 @@ TEST_F(ArchiveScanTest, ReplaceWithoutArchivesLeftDropsTheOldListing) {
   EXPECT_EQ(result.volume->ListingName(), "");
   EXPECT_TRUE(fs::is_empty(home_.DriveC() / "arcs"));
   EXPECT_TRUE(boxes_.shown().empty());
+}
+
+std::vector<arclist::MemberRecord> RecordsOf(const std::string& bytes) {
+  std::vector<arclist::MemberRecord> records(bytes.size() / kRecord);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kRecord), kRecord,
+                records[i].begin());
+  }
+  return records;
+}
+
+// What the companion of a listing holds for each of its archives, in file
+// order: the archive's path and its members' paths, or "-" for none.
+std::vector<std::string> CompanionPaths(const std::string& listing, std::string_view listingName) {
+  const arclist::ListingCompanion companion =
+      arclist::ReadCompanionOf(ArchiveContentsPath("C:\\ARCS", listingName));
+  const std::vector<arclist::MemberRecord> records = RecordsOf(listing);
+  std::vector<std::string> paths;
+  for (std::size_t at = 0; at < records.size(); ++at) {
+    if (records[at][0] != 'A') continue;
+    std::size_t end = at + 1;
+    while (end < records.size() && records[end][0] == 'F') ++end;
+    const arclist::ArchiveDetail* detail =
+        companion.Find(at, std::span(records).subspan(at, end - at));
+    if (detail == nullptr) {
+      paths.push_back("-");
+      continue;
+    }
+    std::string text = detail->path + ":";
+    for (const arclist::MemberDetail& member : detail->members) text += " " + member.path;
+    paths.push_back(text);
+  }
+  return paths;
+}
+
+TEST(ArchiveCompanionPathTest, TheCatalogNamesTheCompanionAsTheLibraryDoes) {
+  for (const std::string_view directory : {"C:\\ARCS", "C:\\ARCS\\"}) {
+    for (const std::string_view name : {"F43454A0", "f43454a0"}) {
+      EXPECT_EQ(arclist::CompanionPathOf(ArchiveContentsPath(directory, name)),
+                ArchiveCompanionPath(directory, name));
+    }
+  }
+}
+
+// A recatalogue copies the companion blocks of the archives it copies to
+// their new places; a companion already under the new name (left by an
+// earlier listing of that name) is cut back first.
+TEST_F(ArchiveScanTest, RecatalogueCopiesTheCompanionBlocksOfUnchangedArchives) {
+  Zip("A_KEEP.ZIP", {"a_long_member_name.txt", "another_long_one.txt"});
+  Zip("B_CHANGE.ZIP", {"changing_member.txt"});
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  ASSERT_EQ(CompanionPaths(Act(kFirstName), kFirstName),
+            (std::vector<std::string>{"A_KEEP.ZIP: a_long_member_name.txt another_long_one.txt",
+                                      "B_CHANGE.ZIP: changing_member.txt"}));
+
+  // The stale companion has a block for the very records A_KEEP.ZIP's copy
+  // will have, at the same place.
+  const std::vector<arclist::MemberRecord> keep = RecordsOf(Act(kFirstName).substr(0, 4 * kRecord));
+  const arclist::ArchiveDetail stale{"stale.zip",
+                                     {{"stale_one", 1, 1, {}, {}}, {"stale_two", 1, 1, {}, {}}}};
+  test::WriteHostFile(home_.DriveC() / "arcs" / "F43454A1.LFN",
+                      std::string(arclist::CompanionHeader()) +
+                          arclist::EncodeCompanionBlock(1, std::span(keep).subspan(1), stale));
+  Zip("B_CHANGE.ZIP", {"changing_member.txt", "new_member.txt"});
+
+  const CatalogueResult result = Recatalogue();
+  ASSERT_EQ(result.outcome, CatalogueOutcome::kInserted);
+  ASSERT_EQ(result.volume->ListingName(), "F43454A1");
+  EXPECT_EQ(CompanionPaths(Act("F43454A1"), "F43454A1"),
+            (std::vector<std::string>{"A_KEEP.ZIP: a_long_member_name.txt another_long_one.txt",
+                                      "B_CHANGE.ZIP: changing_member.txt new_member.txt"}));
+  EXPECT_EQ(test::ReadHostFile(home_.DriveC() / "arcs" / "F43454A1.LFN").find("stale"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(ActPath(kFirstName)));
+  EXPECT_FALSE(fs::exists(home_.DriveC() / "arcs" / (std::string(kFirstName) + ".LFN")));
+}
+
+// A group appended by a program that does not know the companion, here the
+// same records again, shows its records alone.
+TEST_F(ArchiveScanTest, AGroupAppendedWithoutTheCompanionHasNoBlock) {
+  Zip("KEEP.ZIP", {"a_long_member_name.txt"});
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  // The same records after a volume record and one more group: KEEP.ZIP's
+  // block is for record number 1, not 3.
+  const std::string act = Act(kFirstName);
+  const std::string group = act.substr(kRecord);
+  test::WriteHostFile(ActPath(kFirstName), act.substr(0, kRecord) + group + group);
+  EXPECT_EQ(CompanionPaths(Act(kFirstName), kFirstName),
+            (std::vector<std::string>{"KEEP.ZIP: a_long_member_name.txt", "-"}));
 }
 
 }  // namespace

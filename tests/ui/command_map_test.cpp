@@ -195,6 +195,10 @@ TEST_F(CommandMapTest, ErasingDeletesTheArchiveContentsFileAndTellsTheFileList) 
   for (const char* name : {"VX000001.ACT", "VX000003.ACT"}) {
     test::WriteHostFile(archives / name, std::string(25, 'V'));
   }
+  // Each listing's companion goes with it.
+  for (const char* name : {"VX000001.LFN", "VX000003.LFN"}) {
+    test::WriteHostFile(archives / name, "VXLN");
+  }
   MainWindow& window = OpenWithCatalog("HOME.CAT");
 
   // A stand-in for the file list window counts the notice.
@@ -218,7 +222,9 @@ TEST_F(CommandMapTest, ErasingDeletesTheArchiveContentsFileAndTellsTheFileList) 
     Command(window, res::kCmdEraseVolume);
   }
   EXPECT_FALSE(std::filesystem::exists(archives / "VX000001.ACT"));
+  EXPECT_FALSE(std::filesystem::exists(archives / "VX000001.LFN"));
   EXPECT_TRUE(std::filesystem::exists(archives / "VX000003.ACT"));
+  EXPECT_TRUE(std::filesystem::exists(archives / "VX000003.LFN"));
   EXPECT_EQ(Listed(window), std::vector<std::string>{"C"});
   EXPECT_EQ(fileList.purges, 2);
   EXPECT_EQ(boxes_.shown().size(), 2u) << "only the two confirmations";

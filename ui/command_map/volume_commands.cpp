@@ -37,9 +37,9 @@ void DeleteArchiveContents(const AppState& app, const Volume& volume) {
   platform::dos::DosFile contents;
   if (contents.Open(path, platform::dos::OpenMode::kRead) != 0) return;
   // Opened only to see that it is there; a listing that cannot be deleted
-  // is left behind like one that cannot be opened.
+  // is left behind like one that cannot be opened. Its companion goes too.
   static_cast<void>(contents.Close());
-  static_cast<void>(platform::dos::DeleteFile(path));
+  DeleteArchiveListingFiles(app.settings.archiveDirectory, volume.ListingName());
 }
 
 }  // namespace
