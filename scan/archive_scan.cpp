@@ -176,13 +176,17 @@ bool CopyUnchangedListings(std::string_view archiveDirectory, std::string_view o
 std::vector<const FileRecord*> FilesByDirectoryNumber(const Volume& volume) {
   const std::size_t count = static_cast<std::size_t>(std::max(volume.DirectoryCount(), 0));
   std::vector<std::size_t> next(count + 1, 0);
+  // Only the 16-bit view's archives are listed: a host-only file's number
+  // is a placeholder that may equal a real directory's.
   for (const FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {
-    if (file->DirectoryNumber() < count) ++next[file->DirectoryNumber() + 1];
+    if (file->inDosView && file->DirectoryNumber() < count) ++next[file->DirectoryNumber() + 1];
   }
   std::partial_sum(next.begin(), next.end(), next.begin());
   std::vector<const FileRecord*> files(next[count]);
   for (const FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {
-    if (file->DirectoryNumber() < count) files[next[file->DirectoryNumber()]++] = file;
+    if (file->inDosView && file->DirectoryNumber() < count) {
+      files[next[file->DirectoryNumber()]++] = file;
+    }
   }
   return files;
 }
