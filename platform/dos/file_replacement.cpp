@@ -103,10 +103,17 @@ DosError FileReplacement::Begin(const std::filesystem::path& target) {
   return MatchOldFile(fd, replaced_);
 }
 
-DosError FileReplacement::Commit(const std::filesystem::path& backup) {
+DosError FileReplacement::Finish() {
+  if (finished_) return kNoError;
   DosError error = file_.Sync();
   const DosError closeError = file_.Close();
   if (error == kNoError) error = closeError;
+  finished_ = error == kNoError;
+  return error;
+}
+
+DosError FileReplacement::Commit(const std::filesystem::path& backup) {
+  DosError error = Finish();
   if (error != kNoError) return error;
 
   struct stat old {};

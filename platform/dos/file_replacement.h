@@ -28,6 +28,9 @@ class FileReplacement {
   // The file the new version replaces: target, or the file its links lead to.
   const std::filesystem::path& replaced() const { return replaced_; }
 
+  // Flushes the new version to the disk and closes it, so that a commit
+  // after it only moves files; Commit does this itself when not done.
+  [[nodiscard]] DosError Finish();
   // Flushes the new version to the disk and moves it over the replaced file.
   // With a backup path, the old version, when there is one, is kept under
   // that name, replacing an older backup; a backup that cannot be removed
@@ -38,6 +41,7 @@ class FileReplacement {
   DosFile file_;
   std::filesystem::path replaced_;
   std::filesystem::path temporary_;
+  bool finished_ = false;
   bool committed_ = false;
 };
 

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace voldex::companion {
+
+// Appends the companion's fields to a byte buffer: little-endian fixed
+// words, LEB128 varints and zig-zag varints for signed values.
+class ByteSink {
+ public:
+  explicit ByteSink(std::vector<std::uint8_t>& out) : out_(out) {}
+
+  void Byte(std::uint8_t value) { out_.push_back(value); }
+  void Fixed32(std::uint32_t value) { Fixed(value, 4); }
+  void Fixed64(std::uint64_t value) { Fixed(value, 8); }
+  void Varint(std::uint64_t value) {
+    while (value >= 0x80) {
+      out_.push_back(static_cast<std::uint8_t>(value | 0x80));
+      value >>= 7;
+    }
+    out_.push_back(static_cast<std::uint8_t>(value));
+  }
+  void Signed(std::int64_t value) {
+    const auto bits = static_cast<std::uint64_t>(value);
+    Varint((bits << 1) ^ (value < 0 ? ~std::uint64_t{0} : 0));
+  }
+  // A length, then the bytes.
+  void Text(std::string_view text) {
+    Varint(text.size());
+    out_.insert(out_.end(), text.begin(), text.end());
+  }
+
+ private:
+  void Fixed(std::uint64_t value, int width) {
+    for (int i = 0; i < width; ++i) out_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  }
+
+  std::vector<std::uint8_t>& out_;
+};
+
+// Reads what a ByteSink wrote from bytes that may be damaged: every read is
+// checked against the bytes left, and the first one that does not fit (or a
+// varint longer than 64 bits) sets failed() and answers 0 from then on.
+class ByteSource {
+ public:
+  explicit ByteSource(std::span<const std::uint8_t> bytes)
+      : next_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
+  bool failed() const { return failed_; }
+  std::size_t left() const { return static_cast<std::size_t>(end_ - next_); }
+  bool atEnd() const { return next_ == end_; }
+
+  std::uint8_t Byte() {
+    if (!Has(1)) return 0;
+    return *next_++;
+  }
+  std::uint32_t Fixed32() { return static_cast<std::uint32_t>(Fixed(4)); }
+  std::uint64_t Fixed64() { return Fixed(8); }
+  std::uint64_t Varint() {
+    std::uint64_t value = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      if (!Has(1)) return 0;
+      const std::uint8_t byte = *next_++;
+      value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+      if ((byte & 0x80) == 0) return value;
+    }
+    return Fail();
+  }
+  std::int64_t Signed() {
+    const std::uint64_t bits = Varint();
+    return static_cast<std::int64_t>((bits >> 1) ^ (~(bits & 1) + 1));
+  }
+  // A varint that must not exceed limit.
+  std::uint64_t Count(std::uint64_t limit) {
+    const std::uint64_t value = Varint();
+    return value <= limit ? value : Fail();
+  }
+  // A length of at most maxLength, then that many bytes.
+  std::string_view Text(std::size_t maxLength) {
+    const std::size_t length = Count(maxLength);
+    if (!Has(length)) return {};
+    const std::string_view text(reinterpret_cast<const char*>(next_), length);
+    next_ += length;
+    return text;
+  }
+  std::uint64_t Fail() {
+    failed_ = true;
+    next_ = end_;
+    return 0;
+  }
+
+ private:
+  bool Has(std::size_t count) {
+    if (!failed_ && left() >= count) return true;
+    Fail();
+    return false;
+  }
+  std::uint64_t Fixed(int width) {
+    if (!Has(static_cast<std::size_t>(width))) return 0;
+    std::uint64_t value = 0;
+    for (int i = 0; i < width; ++i) value |= static_cast<std::uint64_t>(next_[i]) << (8 * i);
+    next_ += width;
+    return value;
+  }
+
+  const std::uint8_t* next_;
+  const std::uint8_t* end_;
+  bool failed_ = false;
+};
+
+}  // namespace voldex::companion

@@ -1,0 +1,103 @@
+#include "catalog/file/companion_file.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "catalog/file/companion_encoder.h"
+#include "catalog/file/companion_reader.h"
+#include "platform/dos/dos_file.h"
+
+namespace voldex {
+
+namespace {
+
+using platform::dos::DosError;
+using platform::dos::kNoError;
+
+// Sections are written about this many bytes at a time.
+constexpr std::size_t kWriteAbove = 1 << 20;
+
+bool HasLowerCase(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+bool HasUpperCase(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+}  // namespace
+
+std::filesystem::path SiblingPath(const std::filesystem::path& hostFile,
+                                  std::string_view upperCaseExtension) {
+  const std::string name = hostFile.filename().string();
+  const std::size_t dot = name.rfind('.');
+  const std::string_view stem = std::string_view(name).substr(0, dot);
+  const std::string_view style =
+      dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
+  const bool lowerCase = HasLowerCase(style) && !HasUpperCase(style);
+  return hostFile.parent_path() /
+         (std::string(stem) + "." +
+          (lowerCase ? LowerCase(upperCaseExtension) : std::string(upperCaseExtension)));
+}
+
+std::filesystem::path CompanionPath(const std::filesystem::path& catalogHostFile) {
+  return SiblingPath(catalogHostFile, "LFN");
+}
+
+void LoadCompanion(Catalog& catalog) {
+  if (catalog.hostPath.empty() || catalog.volumes.empty()) return;
+  platform::dos::DosFile file;
+  std::int64_t size = 0;
+  if (file.OpenHost(CompanionPath(catalog.hostPath), platform::dos::OpenMode::kRead) != kNoError ||
+      file.Size(size) != kNoError || size <= 0) {
+    return;
+  }
+  const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
+  std::size_t read = 0;
+  if (file.Read(bytes.get(), static_cast<std::size_t>(size), read) != kNoError) return;
+  static_cast<void>(file.Close());
+  companion::ApplyCompanion(catalog, std::span<const std::uint8_t>(bytes.get(), read));
+}
+
+DosError CompanionReplacement::Write(const std::vector<const Volume*>& volumes,
+                                     const std::filesystem::path& catalogHostFile) {
+  std::vector<std::uint8_t> buffer;
+  for (const Volume* volume : volumes) {
+    if (!companion::AppendVolumeSection(*volume, buffer)) continue;
+    if (!replacement_) {
+      replacement_.emplace();
+      if (const DosError error = replacement_->Begin(CompanionPath(catalogHostFile))) return error;
+      std::vector<std::uint8_t> header;
+      companion::AppendFileHeader(header);
+      buffer.insert(buffer.begin(), header.begin(), header.end());
+    }
+    if (buffer.size() > kWriteAbove) {
+      if (const DosError error = replacement_->file().Write(buffer.data(), buffer.size()))
+        return error;
+      buffer.clear();
+    }
+  }
+  if (!replacement_ || buffer.empty()) return kNoError;
+  return replacement_->file().Write(buffer.data(), buffer.size());
+}
+
+DosError CompanionReplacement::Finish() {
+  return replacement_ ? replacement_->Finish() : kNoError;
+}
+
+DosError CompanionReplacement::Commit(bool withBackup) {
+  if (!replacement_) return kNoError;
+  return replacement_->Commit(withBackup ? SiblingPath(replacement_->replaced(), "LFB")
+                                         : std::filesystem::path());
+}
+
+}  // namespace voldex
