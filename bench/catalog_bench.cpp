@@ -1,15 +1,18 @@
 // Loading and saving a large catalog: 1000 volumes of 5000 files, half of
-// them with descriptions. Figures and how to run them: bench/README.md.
+// them with descriptions, all with long names in the companion file.
+// Figures and how to run them: bench/README.md.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <string>
 
 #include "bench/bench_catalog.h"
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/catalog_loader.h"
 #include "catalog/file/catalog_writer.h"
 #include "catalog/model/catalog.h"
 
@@ -30,6 +33,26 @@ void BM_LoadCatalog(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCatalog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
+// The same records without their companion: what the long names cost.
+void BM_LoadCatalogRecordsOnly(benchmark::State& state) {
+  BenchCatalog& bench = Bench();
+  const std::filesystem::path alone = bench.directory / "ALONE.CAT";
+  std::error_code ignored;
+  std::filesystem::create_hard_link(bench.hostPath, alone, ignored);
+  voldex::Catalog loaded;
+  loaded.path = "B:\\ALONE.CAT";
+  for (auto _ : state) {
+    if (!voldex::LoadCatalog(loaded).ok() || loaded.totals.all.files != kFileRecords)
+      state.SkipWithError("load failed");
+    state.PauseTiming();
+    voldex::FreeCatalog(loaded);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kFileRecords);
+  state.SetBytesProcessed(state.iterations() * bench.FileBytes());
+}
+BENCHMARK(BM_LoadCatalogRecordsOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
 void BM_SaveCatalog(benchmark::State& state) {
   BenchCatalog& bench = Bench();
   const std::string target = "B:\\SAVED.CAT";
@@ -37,7 +60,7 @@ void BM_SaveCatalog(benchmark::State& state) {
     if (voldex::SaveCatalog(bench.catalog, 0, target) != 0) state.SkipWithError("save failed");
   }
   state.SetItemsProcessed(state.iterations() * kFileRecords);
-  state.SetBytesProcessed(state.iterations() * bench.FileBytes());
+  state.SetBytesProcessed(state.iterations() * (bench.FileBytes() + bench.CompanionBytes()));
 }
 BENCHMARK(BM_SaveCatalog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 

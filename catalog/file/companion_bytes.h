@@ -9,6 +9,25 @@
 
 namespace voldex::companion {
 
+// The most bytes a varint takes.
+inline constexpr std::size_t kMaxVarintBytes = 10;
+
+// Writes a varint at p and answers where it ends. Hot loops write through a
+// local pointer like this one: a store through a byte pointer may alias
+// anything, which keeps a compiler from holding a vector's end in a register.
+inline std::uint8_t* PutVarint(std::uint8_t* p, std::uint64_t value) {
+  while (value >= 0x80) {
+    *p++ = static_cast<std::uint8_t>(value | 0x80);
+    value >>= 7;
+  }
+  *p++ = static_cast<std::uint8_t>(value);
+  return p;
+}
+
+inline std::uint64_t ZigZag(std::int64_t value) {
+  return (static_cast<std::uint64_t>(value) << 1) ^ (value < 0 ? ~std::uint64_t{0} : 0);
+}
+
 // Appends the companion's fields to a byte buffer: little-endian fixed
 // words, LEB128 varints and zig-zag varints for signed values.
 class ByteSink {
@@ -19,15 +38,12 @@ class ByteSink {
   void Fixed32(std::uint32_t value) { Fixed(value, 4); }
   void Fixed64(std::uint64_t value) { Fixed(value, 8); }
   void Varint(std::uint64_t value) {
-    while (value >= 0x80) {
-      out_.push_back(static_cast<std::uint8_t>(value | 0x80));
-      value >>= 7;
-    }
-    out_.push_back(static_cast<std::uint8_t>(value));
+    std::uint8_t bytes[kMaxVarintBytes];
+    Bytes(bytes, PutVarint(bytes, value));
   }
-  void Signed(std::int64_t value) {
-    const auto bits = static_cast<std::uint64_t>(value);
-    Varint((bits << 1) ^ (value < 0 ? ~std::uint64_t{0} : 0));
+  void Signed(std::int64_t value) { Varint(ZigZag(value)); }
+  void Bytes(const std::uint8_t* first, const std::uint8_t* last) {
+    out_.insert(out_.end(), first, last);
   }
   // A length, then the bytes.
   void Text(std::string_view text) {

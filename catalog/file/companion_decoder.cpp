@@ -152,27 +152,33 @@ class SectionDecoder {
                    source_.Text(file_field::kDescriptionWidth - 1));
   }
 
-  // The name as the previous one's first bytes and the rest.
+  // The name as the previous one's first bytes, new bytes and the previous
+  // one's last bytes.
   void AddName(StagedFile& file) {
-    const std::uint64_t shared = source_.Count(previousLength_);
-    const std::string_view rest = source_.Text(kMaxHostNameBytes);
-    if (source_.failed() || shared + rest.size() > kMaxHostNameBytes) {
+    const std::uint64_t front = source_.Count(previousLength_);
+    const std::uint64_t back = source_.Count(previousLength_ - front);
+    const std::string_view middle = source_.Text(kMaxHostNameBytes);
+    const std::size_t length = front + middle.size() + back;
+    if (source_.failed() || length > kMaxHostNameBytes) {
       source_.Fail();
       return;
     }
     std::string& names = staged_.fileNames;
     const std::size_t start = names.size();
-    names.resize(start + shared + rest.size());
-    std::memmove(names.data() + start, names.data() + previousOffset_, shared);
-    std::memcpy(names.data() + start + shared, rest.data(), rest.size());
+    names.resize(start + length);
+    char* name = names.data() + start;
+    const char* previous = names.data() + previousOffset_;
+    std::memmove(name, previous, front);
+    std::memcpy(name + front, middle.data(), middle.size());
+    std::memmove(name + front + middle.size(), previous + previousLength_ - back, back);
     if (names.size() > std::numeric_limits<std::uint32_t>::max()) {
       source_.Fail();
       return;
     }
     file.nameOffset = static_cast<std::uint32_t>(start);
-    file.nameLength = static_cast<std::uint32_t>(shared + rest.size());
+    file.nameLength = static_cast<std::uint32_t>(length);
     previousOffset_ = start;
-    previousLength_ = file.nameLength;
+    previousLength_ = length;
   }
 
   template <typename Field>

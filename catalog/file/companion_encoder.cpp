@@ -1,6 +1,7 @@
 #include "catalog/file/companion_encoder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -18,10 +19,22 @@ std::uint64_t PlusOne(std::int64_t value) {
   return value < 0 ? 0 : static_cast<std::uint64_t>(value) + 1;
 }
 
-std::size_t SharedPrefix(std::string_view a, std::string_view b) {
+// How many first bytes and then how many last bytes of the rest two names
+// share: numbered names ("photo 00041.jpeg", "photo 00042.jpeg") differ in a
+// byte or two between the two.
+struct SharedEnds {
+  std::size_t front = 0;
+  std::size_t back = 0;
+};
+
+SharedEnds SharedEndsOf(std::string_view a, std::string_view b) {
   const std::size_t most = std::min(a.size(), b.size());
-  std::size_t shared = 0;
-  while (shared < most && a[shared] == b[shared]) ++shared;
+  SharedEnds shared;
+  while (shared.front < most && a[shared.front] == b[shared.front]) ++shared.front;
+  while (shared.front + shared.back < most &&
+         a[a.size() - 1 - shared.back] == b[b.size() - 1 - shared.back]) {
+    ++shared.back;
+  }
   return shared;
 }
 
@@ -103,20 +116,30 @@ class SectionEncoder {
                                (hostSize ? file_flag::kSize : 0) |
                                (file.hostTime != kNoHostTime ? file_flag::kTime : 0);
     hostData_ |= flags != 0;
-    sink_.Byte(flags);
+    // The entry is put together here first: millions of files take one
+    // append each.
+    std::uint8_t fields[1 + 5 * kMaxVarintBytes + kMaxHostNameBytes];
+    std::uint8_t* p = fields;
+    *p++ = flags;
     if (flags & file_flag::kName) {
-      const std::size_t shared = SharedPrefix(previousName_, file.hostName);
-      sink_.Varint(shared);
-      sink_.Text(file.hostName.substr(shared));
+      const SharedEnds shared = SharedEndsOf(previousName_, file.hostName);
+      const std::size_t middle = file.hostName.size() - shared.front - shared.back;
+      p = PutVarint(p, shared.front);
+      p = PutVarint(p, shared.back);
+      p = PutVarint(p, middle);
+      std::memcpy(p, file.hostName.data() + shared.front, middle);
+      p += middle;
       previousName_ = file.hostName;
     }
-    if (flags & file_flag::kSize) sink_.Varint(static_cast<std::uint64_t>(file.hostSize));
+    if (flags & file_flag::kSize) p = PutVarint(p, static_cast<std::uint64_t>(file.hostSize));
     if (flags & file_flag::kTime) {
       // Wrapping differences: any two times have one.
-      sink_.Signed(static_cast<std::int64_t>(static_cast<std::uint64_t>(file.hostTime) -
-                                             static_cast<std::uint64_t>(previousTime_)));
+      p = PutVarint(p,
+                    ZigZag(static_cast<std::int64_t>(static_cast<std::uint64_t>(file.hostTime) -
+                                                     static_cast<std::uint64_t>(previousTime_))));
       previousTime_ = file.hostTime;
     }
+    sink_.Bytes(fields, p);
     if (!hostOnly) return true;
     const auto directory = indexOf_.find(file.directory);
     if (directory == indexOf_.end()) return false;

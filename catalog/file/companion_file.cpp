@@ -1,7 +1,6 @@
 #include "catalog/file/companion_file.h"
 
 #include <algorithm>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -53,19 +52,36 @@ std::filesystem::path CompanionPath(const std::filesystem::path& catalogHostFile
   return SiblingPath(catalogHostFile, "LFN");
 }
 
+namespace {
+
+// The companion file, read a section at a time.
+class CompanionFile final : public companion::CompanionSource {
+ public:
+  DosError Open(const std::filesystem::path& path) {
+    DosError error = file_.OpenHost(path, platform::dos::OpenMode::kRead);
+    if (error == kNoError) error = file_.Size(size_);
+    return error;
+  }
+  std::uint64_t size() const override { return static_cast<std::uint64_t>(size_); }
+  bool Read(std::uint64_t offset, std::span<std::uint8_t> out) override {
+    std::size_t read = 0;
+    return file_.Seek(static_cast<std::int64_t>(offset), platform::dos::SeekOrigin::kBegin) ==
+               kNoError &&
+           file_.Read(out.data(), out.size(), read) == kNoError && read == out.size();
+  }
+
+ private:
+  platform::dos::DosFile file_;
+  std::int64_t size_ = 0;
+};
+
+}  // namespace
+
 void LoadCompanion(Catalog& catalog) {
   if (catalog.hostPath.empty() || catalog.volumes.empty()) return;
-  platform::dos::DosFile file;
-  std::int64_t size = 0;
-  if (file.OpenHost(CompanionPath(catalog.hostPath), platform::dos::OpenMode::kRead) != kNoError ||
-      file.Size(size) != kNoError || size <= 0) {
-    return;
-  }
-  const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
-  std::size_t read = 0;
-  if (file.Read(bytes.get(), static_cast<std::size_t>(size), read) != kNoError) return;
-  static_cast<void>(file.Close());
-  companion::ApplyCompanion(catalog, std::span<const std::uint8_t>(bytes.get(), read));
+  CompanionFile file;
+  if (file.Open(CompanionPath(catalog.hostPath)) != kNoError) return;
+  companion::ApplyCompanion(catalog, file);
 }
 
 DosError CompanionReplacement::Write(const std::vector<const Volume*>& volumes,

@@ -17,7 +17,8 @@
 //           directories in list order | files in list order
 //  Dir      flags(1) | [parent index(v)] | [host name(t)] | [host bytes(v)]
 //           [host files(v)] | host-only ones: path(t) bytes(z) files(z) number(v)
-//  File     flags(1) | [name: shared with the previous host name(v), rest(t)]
+//  File     flags(1) | [name: the previous host name's first bytes kept(v),
+//           its last bytes kept(v), what comes between(t)]
 //           [host size(v)] | [time: change from the previous host time(z)]
 //           host-only ones: directory index(v) directory number(v)
 //           stored name(t) size(z) date(v) time(v) description(t)

@@ -1,6 +1,8 @@
 #include "catalog/file/companion_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,50 +15,68 @@ namespace voldex::companion {
 
 namespace {
 
+// Where a section lies and what its head says, before its checksum is
+// seen: a damaged head finds no volume or fails the checksum later.
 struct Section {
-  SectionHead head;
-  std::span<const std::uint8_t> covered;
+  std::uint64_t offset = 0;  // of the bytes the checksum covers
+  std::uint32_t length = 0;
+  std::uint64_t checksum = 0;
+  std::uint64_t key = 0;
+  std::string volumeId;
   bool used = false;
 };
 
-bool HasFileHeader(std::span<const std::uint8_t> bytes) {
-  return bytes.size() >= kFileHeaderSize &&
-         std::equal(kMagic.begin(), kMagic.end(), bytes.data()) &&
-         platform::ReadU16(bytes.data() + kMagic.size()) == kVersion;
+// The length, checksum, key and the longest ID a head holds.
+constexpr std::size_t kLongestHead = kSectionFrameSize + 8 + 1 + volume_field::kIdWidth - 1;
+
+bool HasFileHeader(CompanionSource& source) {
+  std::array<std::uint8_t, kFileHeaderSize> header{};
+  return source.size() >= kFileHeaderSize && source.Read(0, header) &&
+         std::equal(kMagic.begin(), kMagic.end(), header.begin()) &&
+         platform::ReadU16(header.data() + kMagic.size()) == kVersion;
 }
 
-// The sections whose checksums hold, in file order. A length that runs past
-// the end leaves the rest unread: nothing tells where a section behind it
-// would start.
-std::vector<Section> WholeSections(std::span<const std::uint8_t> bytes) {
+std::uint64_t ReadU64(const std::uint8_t* bytes) {
+  return platform::ReadU32(bytes) | (std::uint64_t{platform::ReadU32(bytes + 4)} << 32);
+}
+
+// The sections in file order, from their heads alone. A length that runs
+// past the end leaves the rest unread: nothing tells where a section behind
+// it would start.
+std::vector<Section> SectionHeads(CompanionSource& source) {
   std::vector<Section> sections;
-  std::size_t at = kFileHeaderSize;
-  while (bytes.size() - at >= 4) {
-    const std::uint32_t length = platform::ReadU32(bytes.data() + at);
-    if (length > bytes.size() - at - 4) break;
-    if (length >= kSectionFrameSize - 4) {
-      Section section;
-      section.covered = bytes.subspan(at + kSectionFrameSize, length - (kSectionFrameSize - 4));
-      const std::uint64_t checksum =
-          platform::ReadU32(bytes.data() + at + 4) |
-          (std::uint64_t{platform::ReadU32(bytes.data() + at + 8)} << 32);
-      if (checksum == Checksum(section.covered) && ReadSectionHead(section.covered, section.head))
-        sections.push_back(section);
+  const std::uint64_t size = source.size();
+  std::array<std::uint8_t, kLongestHead> head{};
+  for (std::uint64_t at = kFileHeaderSize; size - at >= 4;) {
+    const std::size_t headLength =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kLongestHead, size - at));
+    if (!source.Read(at, std::span(head).first(headLength))) break;
+    const std::uint32_t length = platform::ReadU32(head.data());
+    if (length > size - at - 4) break;
+    SectionHead parsed;
+    if (length >= kSectionFrameSize - 4 &&
+        ReadSectionHead(std::span<const std::uint8_t>(head).subspan(
+                            kSectionFrameSize,
+                            std::min<std::size_t>(headLength, 4 + length) - kSectionFrameSize),
+                        parsed)) {
+      sections.push_back({at + kSectionFrameSize,
+                          static_cast<std::uint32_t>(length - (kSectionFrameSize - 4)),
+                          ReadU64(head.data() + 4), parsed.key, std::string(parsed.volumeId)});
     }
-    at += 4 + std::size_t{length};
+    at += 4 + std::uint64_t{length};
   }
   return sections;
 }
 
-// The unused section for the key, the one written for a volume of the same
-// ID first; nullptr when none is left.
+// The next unused section for the key, the one written for a volume of the
+// same ID first; nullptr when none is left.
 Section* SectionFor(std::vector<Section>& byKey, std::uint64_t key, std::string_view id) {
   auto it = std::lower_bound(byKey.begin(), byKey.end(), key,
-                             [](const Section& a, std::uint64_t b) { return a.head.key < b; });
+                             [](const Section& a, std::uint64_t b) { return a.key < b; });
   Section* unused = nullptr;
-  for (; it != byKey.end() && it->head.key == key; ++it) {
+  for (; it != byKey.end() && it->key == key; ++it) {
     if (it->used) continue;
-    if (it->head.volumeId == id) return &*it;
+    if (it->volumeId == id) return &*it;
     if (unused == nullptr) unused = &*it;
   }
   return unused;
@@ -146,19 +166,32 @@ void Apply(const StagedSection& staged, Volume& volume) {
 
 }  // namespace
 
-void ApplyCompanion(Catalog& catalog, std::span<const std::uint8_t> bytes) {
-  if (!HasFileHeader(bytes)) return;
-  std::vector<Section> byKey = WholeSections(bytes);
+bool MemoryCompanion::Read(std::uint64_t offset, std::span<std::uint8_t> out) {
+  if (offset > bytes_.size() || out.size() > bytes_.size() - offset) return false;
+  std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), out.size(), out.begin());
+  return true;
+}
+
+void ApplyCompanion(Catalog& catalog, CompanionSource& source) {
+  if (!HasFileHeader(source)) return;
+  std::vector<Section> byKey = SectionHeads(source);
   if (byKey.empty()) return;
   std::stable_sort(byKey.begin(), byKey.end(),
-                   [](const Section& a, const Section& b) { return a.head.key < b.head.key; });
+                   [](const Section& a, const Section& b) { return a.key < b.key; });
+  std::vector<std::uint8_t> covered;
   StagedSection staged;
   for (const auto& volume : catalog.volumes) {
     if (volume->HostOnlyFileCount() != 0 || volume->HostOnlyDirectoryCount() != 0) continue;
-    Section* section = SectionFor(byKey, VolumeKey(*volume), volume->Id());
-    if (section == nullptr) continue;
-    section->used = true;
-    if (DecodeSection(section->covered, *volume, staged)) Apply(staged, *volume);
+    const std::uint64_t key = VolumeKey(*volume);
+    // A damaged section is passed over for the next one of the key.
+    while (Section* section = SectionFor(byKey, key, volume->Id())) {
+      section->used = true;
+      covered.resize(section->length);
+      if (!source.Read(section->offset, covered) || Checksum(covered) != section->checksum)
+        continue;
+      if (DecodeSection(covered, *volume, staged)) Apply(staged, *volume);
+      break;
+    }
   }
 }
 
