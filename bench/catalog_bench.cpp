@@ -14,6 +14,7 @@
 #include "catalog/file/catalog_file.h"
 #include "catalog/file/catalog_loader.h"
 #include "catalog/file/catalog_writer.h"
+#include "catalog/file/companion_encoder.h"
 #include "catalog/model/catalog.h"
 
 extern char** environ;
@@ -63,6 +64,24 @@ void BM_SaveCatalog(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * (bench.FileBytes() + bench.CompanionBytes()));
 }
 BENCHMARK(BM_SaveCatalog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// What the companion costs a save in work alone: every volume's section
+// put together in memory.
+void BM_EncodeCompanion(benchmark::State& state) {
+  BenchCatalog& bench = Bench();
+  voldex::companion::ByteSink sections;
+  for (auto _ : state) {
+    sections.Truncate(0);
+    for (const auto& volume : bench.catalog.volumes) {
+      if (!voldex::companion::AppendVolumeSection(*volume, sections))
+        state.SkipWithError("a volume without its section");
+    }
+    benchmark::DoNotOptimize(sections.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kFileRecords);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(sections.size()));
+}
+BENCHMARK(BM_EncodeCompanion)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 // The physical floor: cat reading the same file from the page cache.
 void BM_CatSameFile(benchmark::State& state) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace voldex::companion {
 
@@ -14,7 +15,7 @@ inline constexpr std::size_t kMaxVarintBytes = 10;
 
 // Writes a varint at p and answers where it ends. Hot loops write through a
 // local pointer like this one: a store through a byte pointer may alias
-// anything, which keeps a compiler from holding a vector's end in a register.
+// anything, which keeps a compiler from holding a buffer's end in a register.
 inline std::uint8_t* PutVarint(std::uint8_t* p, std::uint64_t value) {
   while (value >= 0x80) {
     *p++ = static_cast<std::uint8_t>(value | 0x80);
@@ -28,35 +29,61 @@ inline std::uint64_t ZigZag(std::int64_t value) {
   return (static_cast<std::uint64_t>(value) << 1) ^ (value < 0 ? ~std::uint64_t{0} : 0);
 }
 
-// Appends the companion's fields to a byte buffer: little-endian fixed
-// words, LEB128 varints and zig-zag varints for signed values.
+// A growing buffer the companion's fields are appended to: little-endian
+// fixed words, LEB128 varints and zig-zag varints for signed values. Hot
+// loops take Room for a whole entry, write it through a local pointer and
+// Advance past it.
 class ByteSink {
  public:
-  explicit ByteSink(std::vector<std::uint8_t>& out) : out_(out) {}
+  const std::uint8_t* data() const { return data_.get(); }
+  std::uint8_t* data() { return data_.get(); }
+  std::size_t size() const { return size_; }
+  void Truncate(std::size_t size) { size_ = std::min(size, size_); }
 
-  void Byte(std::uint8_t value) { out_.push_back(value); }
+  // Where count more bytes may be written.
+  std::uint8_t* Room(std::size_t count) {
+    if (capacity_ - size_ < count) Grow(count);
+    return data_.get() + size_;
+  }
+  // Takes the bytes written up to end.
+  void Advance(const std::uint8_t* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+
+  void Byte(std::uint8_t value) {
+    std::uint8_t* p = Room(1);
+    *p++ = value;
+    Advance(p);
+  }
   void Fixed32(std::uint32_t value) { Fixed(value, 4); }
   void Fixed64(std::uint64_t value) { Fixed(value, 8); }
-  void Varint(std::uint64_t value) {
-    std::uint8_t bytes[kMaxVarintBytes];
-    Bytes(bytes, PutVarint(bytes, value));
-  }
+  void Varint(std::uint64_t value) { Advance(PutVarint(Room(kMaxVarintBytes), value)); }
   void Signed(std::int64_t value) { Varint(ZigZag(value)); }
-  void Bytes(const std::uint8_t* first, const std::uint8_t* last) {
-    out_.insert(out_.end(), first, last);
+  void Bytes(const void* bytes, std::size_t count) {
+    std::uint8_t* p = Room(count);
+    if (count > 0) std::memcpy(p, bytes, count);
+    Advance(p + count);
   }
   // A length, then the bytes.
   void Text(std::string_view text) {
     Varint(text.size());
-    out_.insert(out_.end(), text.begin(), text.end());
+    Bytes(text.data(), text.size());
   }
 
  private:
   void Fixed(std::uint64_t value, int width) {
-    for (int i = 0; i < width; ++i) out_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    std::uint8_t* p = Room(8);
+    for (int i = 0; i < width; ++i) *p++ = static_cast<std::uint8_t>(value >> (8 * i));
+    Advance(p);
+  }
+  void Grow(std::size_t count) {
+    capacity_ = std::max({capacity_ * 2, size_ + count, std::size_t{4096}});
+    auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_);
+    if (size_ > 0) std::memcpy(larger.get(), data_.get(), size_);
+    data_ = std::move(larger);
   }
 
-  std::vector<std::uint8_t>& out_;
+  std::unique_ptr<std::uint8_t[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 // Reads what a ByteSink wrote from bytes that may be damaged: every read is

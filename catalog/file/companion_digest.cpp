@@ -63,34 +63,43 @@ std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
   return digest.Value();
 }
 
-std::uint64_t VolumeKey(const Volume& volume) {
-  Digest64 digest;
+VolumeKeyDigest::VolumeKeyDigest(const Volume& volume) {
   std::uint8_t head[24];
   PutText(head, 16, volume.CataloguedOn());
   PutU32(head + 16, static_cast<std::uint32_t>(volume.DirectoryCount()));
   PutU32(head + 20, static_cast<std::uint32_t>(volume.FileCount()));
-  digest.Add(head, sizeof head);
+  digest_.Add(head, sizeof head);
+}
 
+void VolumeKeyDigest::AddDirectory(const DirectoryRecord& directory) {
   constexpr std::size_t kFieldsAfterPath = directory_field::kNumber + 2 - directory_field::kBytes;
-  std::uint8_t directoryBytes[directory_field::kPathWidth + kFieldsAfterPath];
+  std::uint8_t bytes[directory_field::kPathWidth + kFieldsAfterPath];
+  PutText(bytes, directory_field::kPathWidth, directory.Path());
+  std::memcpy(bytes + directory_field::kPathWidth, directory.bytes.data() + directory_field::kBytes,
+              kFieldsAfterPath);
+  digest_.Add(bytes, sizeof bytes);
+}
+
+void VolumeKeyDigest::AddFile(const FileRecord& file) {
+  constexpr std::size_t kFieldsAfterName = file_field::kDescription - file_field::kDirectoryNumber;
+  std::uint8_t bytes[24] = {};
+  static_assert(file_field::kNameWidth + kFieldsAfterName <= sizeof bytes);
+  PutText(bytes, file_field::kNameWidth, file.Name());
+  std::memcpy(bytes + file_field::kNameWidth, file.bytes.data() + file_field::kDirectoryNumber,
+              kFieldsAfterName);
+  digest_.Add(bytes, sizeof bytes);
+}
+
+std::uint64_t VolumeKey(const Volume& volume) {
+  VolumeKeyDigest digest(volume);
   const DirectoryRecord* directory = volume.firstDirectory;
   for (std::int32_t i = 0; i < volume.DirectoryCount() && directory; ++i) {
-    PutText(directoryBytes, directory_field::kPathWidth, directory->Path());
-    std::memcpy(directoryBytes + directory_field::kPathWidth,
-                directory->bytes.data() + directory_field::kBytes, kFieldsAfterPath);
-    digest.Add(directoryBytes, sizeof directoryBytes);
+    digest.AddDirectory(*directory);
     directory = directory->next;
   }
-
-  constexpr std::size_t kFieldsAfterName = file_field::kDescription - file_field::kDirectoryNumber;
-  std::uint8_t fileBytes[24] = {};
-  static_assert(file_field::kNameWidth + kFieldsAfterName <= sizeof fileBytes);
   const FileRecord* file = volume.firstFile;
   for (std::int32_t i = 0; i < volume.FileCount() && file; ++i) {
-    PutText(fileBytes, file_field::kNameWidth, file->Name());
-    std::memcpy(fileBytes + file_field::kNameWidth,
-                file->bytes.data() + file_field::kDirectoryNumber, kFieldsAfterName);
-    digest.Add(fileBytes, sizeof fileBytes);
+    digest.AddFile(*file);
     file = file->next;
   }
   return digest.Value();

@@ -24,6 +24,20 @@ class Digest64 {
 
 std::uint64_t Checksum(std::span<const std::uint8_t> bytes);
 
+// The digest VolumeKey answers, fed record by record by a caller that walks
+// the volume anyway: the volume first, then each directory and file of its
+// 16-bit view in list order.
+class VolumeKeyDigest {
+ public:
+  explicit VolumeKeyDigest(const Volume& volume);
+  void AddDirectory(const DirectoryRecord& directory);
+  void AddFile(const FileRecord& file);
+  std::uint64_t Value() const { return digest_.Value(); }
+
+ private:
+  Digest64 digest_;
+};
+
 // The digest of what a volume's 16-bit view holds that an edit of it would
 // change: the catalogued-on date, the counts, each "P" record's path,
 // bytes, files and number, and each "F" record's name, directory number,

@@ -14,6 +14,10 @@ namespace voldex::companion {
 
 namespace {
 
+void PutLittleEndian(std::uint8_t* out, std::uint64_t value, int width) {
+  for (int i = 0; i < width; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
 // -1 (not known) becomes 0, so that the usual case takes one byte.
 std::uint64_t PlusOne(std::int64_t value) {
   return value < 0 ? 0 : static_cast<std::uint64_t>(value) + 1;
@@ -27,38 +31,57 @@ struct SharedEnds {
   std::size_t back = 0;
 };
 
+std::uint64_t Word(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Compares eight bytes a step where eight are left: names are long.
 SharedEnds SharedEndsOf(std::string_view a, std::string_view b) {
   const std::size_t most = std::min(a.size(), b.size());
   SharedEnds shared;
+  while (shared.front + 8 <= most && Word(a.data() + shared.front) == Word(b.data() + shared.front))
+    shared.front += 8;
   while (shared.front < most && a[shared.front] == b[shared.front]) ++shared.front;
-  while (shared.front + shared.back < most &&
-         a[a.size() - 1 - shared.back] == b[b.size() - 1 - shared.back]) {
-    ++shared.back;
+  const char* aEnd = a.data() + a.size();
+  const char* bEnd = b.data() + b.size();
+  while (shared.front + shared.back + 8 <= most &&
+         Word(aEnd - shared.back - 8) == Word(bEnd - shared.back - 8)) {
+    shared.back += 8;
   }
+  while (shared.front + shared.back < most && aEnd[-1 - shared.back] == bEnd[-1 - shared.back])
+    ++shared.back;
   return shared;
 }
 
 class SectionEncoder {
  public:
-  SectionEncoder(const Volume& volume, std::vector<std::uint8_t>& out)
-      : volume_(volume), sink_(out) {}
+  SectionEncoder(const Volume& volume, ByteSink& out) : volume_(volume), out_(out), key_(volume) {}
 
   bool Encode() {
     if (!CollectDirectories()) return false;
-    sink_.Fixed64(VolumeKey(volume_));
-    sink_.Text(volume_.Id());
-    sink_.Varint(static_cast<std::uint64_t>(volume_.DirectoryCount()));
-    sink_.Varint(static_cast<std::uint64_t>(volume_.FileCount()));
-    sink_.Varint(static_cast<std::uint64_t>(volume_.HostOnlyDirectoryCount()));
-    sink_.Varint(static_cast<std::uint64_t>(volume_.HostOnlyFileCount()));
-    sink_.Varint(PlusOne(volume_.hostUsedBytes));
-    sink_.Varint(PlusOne(volume_.hostFreeBytes));
+    // The key is known once the records have been walked: it goes here then.
+    const std::size_t keyAt = out_.size();
+    out_.Fixed64(0);
+    out_.Text(volume_.Id());
+    out_.Varint(static_cast<std::uint64_t>(volume_.DirectoryCount()));
+    out_.Varint(static_cast<std::uint64_t>(volume_.FileCount()));
+    out_.Varint(static_cast<std::uint64_t>(volume_.HostOnlyDirectoryCount()));
+    out_.Varint(static_cast<std::uint64_t>(volume_.HostOnlyFileCount()));
+    out_.Varint(PlusOne(volume_.hostUsedBytes));
+    out_.Varint(PlusOne(volume_.hostFreeBytes));
     hostData_ = volume_.hostUsedBytes >= 0 || volume_.hostFreeBytes >= 0 ||
                 volume_.HostOnlyDirectoryCount() > 0 || volume_.HostOnlyFileCount() > 0;
     for (std::size_t i = 0; i < directories_.size(); ++i) {
-      AddDirectory(*directories_[i], i >= static_cast<std::size_t>(volume_.DirectoryCount()));
+      const bool hostOnly = i >= static_cast<std::size_t>(volume_.DirectoryCount());
+      if (!hostOnly) key_.AddDirectory(*directories_[i]);
+      AddDirectory(*directories_[i], hostOnly);
     }
-    return AddFiles() && hostData_;
+    if (!AddFiles() || !hostData_) return false;
+    const std::uint64_t key = key_.Value();
+    PutLittleEndian(out_.data() + keyAt, key, 8);
+    return true;
   }
 
  private:
@@ -84,18 +107,18 @@ class SectionEncoder {
                                (hostBytes ? directory_flag::kBytes : 0) |
                                (hostFiles ? directory_flag::kFiles : 0);
     hostData_ |= flags != 0;
-    sink_.Byte(flags);
-    if (flags & directory_flag::kParent) sink_.Varint(parent->second);
-    if (flags & directory_flag::kName) sink_.Text(directory.hostName);
+    out_.Byte(flags);
+    if (flags & directory_flag::kParent) out_.Varint(parent->second);
+    if (flags & directory_flag::kName) out_.Text(directory.hostName);
     if (flags & directory_flag::kBytes)
-      sink_.Varint(static_cast<std::uint64_t>(directory.hostBytes));
+      out_.Varint(static_cast<std::uint64_t>(directory.hostBytes));
     if (flags & directory_flag::kFiles)
-      sink_.Varint(static_cast<std::uint64_t>(directory.hostFiles));
+      out_.Varint(static_cast<std::uint64_t>(directory.hostFiles));
     if (!hostOnly) return;
-    sink_.Text(directory.Path());
-    sink_.Signed(directory.Bytes());
-    sink_.Signed(directory.Files());
-    sink_.Varint(directory.Number());
+    out_.Text(directory.Path());
+    out_.Signed(directory.Bytes());
+    out_.Signed(directory.Files());
+    out_.Varint(directory.Number());
   }
 
   bool AddFiles() {
@@ -103,7 +126,9 @@ class SectionEncoder {
     const FileRecord* file = volume_.firstFile;
     for (std::int64_t i = 0; i < whole; ++i, file = file->next) {
       if (file == nullptr) return false;
-      if (!AddFile(*file, i >= volume_.FileCount())) return false;
+      const bool hostOnly = i >= volume_.FileCount();
+      if (!hostOnly) key_.AddFile(*file);
+      if (!AddFile(*file, hostOnly)) return false;
     }
     return true;
   }
@@ -116,10 +141,9 @@ class SectionEncoder {
                                (hostSize ? file_flag::kSize : 0) |
                                (file.hostTime != kNoHostTime ? file_flag::kTime : 0);
     hostData_ |= flags != 0;
-    // The entry is put together here first: millions of files take one
-    // append each.
-    std::uint8_t fields[1 + 5 * kMaxVarintBytes + kMaxHostNameBytes];
-    std::uint8_t* p = fields;
+    // The entry is written through a local pointer: millions of files take
+    // one look at the buffer's room each.
+    std::uint8_t* p = out_.Room(1 + 5 * kMaxVarintBytes + kMaxHostNameBytes);
     *p++ = flags;
     if (flags & file_flag::kName) {
       const SharedEnds shared = SharedEndsOf(previousName_, file.hostName);
@@ -139,22 +163,23 @@ class SectionEncoder {
                                                      static_cast<std::uint64_t>(previousTime_))));
       previousTime_ = file.hostTime;
     }
-    sink_.Bytes(fields, p);
+    out_.Advance(p);
     if (!hostOnly) return true;
     const auto directory = indexOf_.find(file.directory);
     if (directory == indexOf_.end()) return false;
-    sink_.Varint(directory->second);
-    sink_.Varint(file.DirectoryNumber());
-    sink_.Text(file.Name());
-    sink_.Signed(file.Size());
-    sink_.Varint(file.Date());
-    sink_.Varint(file.Time());
-    sink_.Text(file.Description());
+    out_.Varint(directory->second);
+    out_.Varint(file.DirectoryNumber());
+    out_.Text(file.Name());
+    out_.Signed(file.Size());
+    out_.Varint(file.Date());
+    out_.Varint(file.Time());
+    out_.Text(file.Description());
     return true;
   }
 
   const Volume& volume_;
-  ByteSink sink_;
+  ByteSink& out_;
+  VolumeKeyDigest key_;
   std::vector<const DirectoryRecord*> directories_;
   std::unordered_map<const DirectoryRecord*, std::uint64_t> indexOf_;
   std::string_view previousName_;
@@ -162,30 +187,29 @@ class SectionEncoder {
   bool hostData_ = false;
 };
 
-void PutLittleEndian(std::uint8_t* out, std::uint64_t value, int width) {
-  for (int i = 0; i < width; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
 }  // namespace
 
-void AppendFileHeader(std::vector<std::uint8_t>& out) {
-  out.insert(out.end(), kMagic.begin(), kMagic.end());
-  out.push_back(static_cast<std::uint8_t>(kVersion));
-  out.push_back(static_cast<std::uint8_t>(kVersion >> 8));
+void AppendFileHeader(ByteSink& out) {
+  out.Bytes(kMagic.data(), kMagic.size());
+  out.Byte(static_cast<std::uint8_t>(kVersion));
+  out.Byte(static_cast<std::uint8_t>(kVersion >> 8));
 }
 
-bool AppendVolumeSection(const Volume& volume, std::vector<std::uint8_t>& out) {
+bool AppendVolumeSection(const Volume& volume, ByteSink& out) {
   const std::size_t start = out.size();
-  out.resize(start + kSectionFrameSize);
+  out.Advance(out.Room(kSectionFrameSize) + kSectionFrameSize);
   if (!SectionEncoder(volume, out).Encode() ||
       out.size() - start - 4 > std::numeric_limits<std::uint32_t>::max()) {
-    out.resize(start);
+    out.Truncate(start);
     return false;
   }
-  const std::span<const std::uint8_t> covered(out.data() + start + kSectionFrameSize,
-                                              out.size() - start - kSectionFrameSize);
-  PutLittleEndian(out.data() + start, out.size() - start - 4, 4);
-  PutLittleEndian(out.data() + start + 4, Checksum(covered), 8);
+  std::uint8_t* section = out.data() + start;
+  const std::size_t length = out.size() - start;
+  PutLittleEndian(section, length - 4, 4);
+  PutLittleEndian(section + 4,
+                  Checksum(std::span<const std::uint8_t>(section + kSectionFrameSize,
+                                                         length - kSectionFrameSize)),
+                  8);
   return true;
 }
 

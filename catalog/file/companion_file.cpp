@@ -86,23 +86,22 @@ void LoadCompanion(Catalog& catalog) {
 
 DosError CompanionReplacement::Write(const std::vector<const Volume*>& volumes,
                                      const std::filesystem::path& catalogHostFile) {
-  std::vector<std::uint8_t> buffer;
+  companion::ByteSink buffer;
   for (const Volume* volume : volumes) {
+    // Until the first section, the buffer holds the file header alone.
+    if (!replacement_ && buffer.size() == 0) companion::AppendFileHeader(buffer);
     if (!companion::AppendVolumeSection(*volume, buffer)) continue;
     if (!replacement_) {
       replacement_.emplace();
       if (const DosError error = replacement_->Begin(CompanionPath(catalogHostFile))) return error;
-      std::vector<std::uint8_t> header;
-      companion::AppendFileHeader(header);
-      buffer.insert(buffer.begin(), header.begin(), header.end());
     }
     if (buffer.size() > kWriteAbove) {
       if (const DosError error = replacement_->file().Write(buffer.data(), buffer.size()))
         return error;
-      buffer.clear();
+      buffer.Truncate(0);
     }
   }
-  if (!replacement_ || buffer.empty()) return kNoError;
+  if (!replacement_ || buffer.size() == 0) return kNoError;
   return replacement_->file().Write(buffer.data(), buffer.size());
 }
 

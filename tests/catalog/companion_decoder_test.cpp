@@ -28,8 +28,7 @@ struct SectionSpec {
 
 // Built field by field as companion_format.h draws them.
 std::vector<std::uint8_t> Section(const SectionSpec& spec) {
-  std::vector<std::uint8_t> bytes;
-  ByteSink out(bytes);
+  ByteSink out;
   out.Fixed64(0);
   out.Text("V");
   out.Varint(spec.viewDirectories);
@@ -65,7 +64,7 @@ std::vector<std::uint8_t> Section(const SectionSpec& spec) {
   out.Varint(2);
   out.Text("deep file");
   if (spec.trailingByte) out.Byte(0);
-  return bytes;
+  return {out.data(), out.data() + out.size()};
 }
 
 class CompanionDecoderTest : public ::testing::Test {

@@ -82,6 +82,20 @@ TEST_F(CompanionFileTest, RoundTripKeepsTheCatalogBytesOfThe16BitViewAndGivesBac
   EXPECT_EQ(loaded.totals.all.freeBytes, 3 * 1024 * kGiB + 900 * kGiB);
 }
 
+// A companion written in several pieces reads back whole.
+TEST_F(CompanionFileTest, ACompanionOfManyMegabytesComesBackWhole) {
+  for (const char* id : {"ONE", "TWO", "THREE", "FOUR", "FIVE"}) {
+    Insert(catalog_, test::ManyHostOnlyFilesVolume(15000, id));
+  }
+  ASSERT_EQ(SaveCatalog(catalog_, 0, ""), 0);
+  ASSERT_GT(Bytes("TEST.LFN").size(), 3u << 19);
+
+  Catalog loaded;
+  Load(loaded, "C:\\TEST.CAT");
+
+  EXPECT_EQ(DescribeAll(loaded), DescribeAll(catalog_));
+}
+
 TEST_F(CompanionFileTest, AnOrderByFreeSpaceFollowsTheHostsFreeSpace) {
   Fill(catalog_, true);
   Insert(catalog_, test::MakeVolume("EMPTY", 1'000'000'000, 1));

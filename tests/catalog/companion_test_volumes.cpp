@@ -126,15 +126,32 @@ std::unique_ptr<Volume> MusicVolume(bool withHostData, std::string_view id) {
   return volume;
 }
 
-std::unique_ptr<Volume> ManyHostOnlyFilesVolume(int files) {
-  std::unique_ptr<Volume> volume = MakeVolume("HOSTONLY", 1, 1);
+std::unique_ptr<Volume> ManyHostOnlyFilesVolume(int files, std::string_view id) {
+  std::unique_ptr<Volume> volume = MakeVolume(id, 1, 1);
   DirectoryRecord& deep =
       AddHostOnlyDirectory(*volume, "DEEP~1\\", *volume->firstDirectory, "A deep directory");
+  // Linked here at the ends of both lists: the helper's walks would make
+  // this quadratic.
+  FileRecord** listEnd = &volume->firstFile;
+  while (*listEnd != nullptr) listEnd = &(*listEnd)->next;
+  FileRecord** chainEnd = &deep.firstFile;
   for (int i = 0; i < files; ++i) {
     const std::string number = std::to_string(100000 + i);
-    AddHostOnlyFile(*volume, deep, {"F" + number, 0, 0, "", 0x5AE1, 0},
-                    "A host-only file with a long name " + number + ".txt", i, i * 60);
+    FileRecord* file = volume->NewFile();
+    file->bytes[0] = kFileKind;
+    file->SetName("F" + number);
+    file->SetSize(i);
+    file->SetDate(0x5AE1);
+    file->inDosView = false;
+    file->directory = &deep;
+    file->hostName = volume->KeepHostName("A host-only file with a long name " + number + ".txt");
+    file->hostTime = i * 60;
+    *listEnd = file;
+    listEnd = &file->next;
+    *chainEnd = file;
+    chainEnd = &file->nextInDirectory;
   }
+  volume->SetHostOnlyCounts(files, volume->HostOnlyDirectoryCount());
   return volume;
 }
 

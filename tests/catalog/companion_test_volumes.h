@@ -23,7 +23,7 @@ std::unique_ptr<Volume> PhotoVolume(bool withHostData, std::string_view id = "PH
 std::unique_ptr<Volume> MusicVolume(bool withHostData, std::string_view id = "MUSIC");
 // A volume whose host-only files make its companion section larger than
 // its records.
-std::unique_ptr<Volume> ManyHostOnlyFilesVolume(int files);
+std::unique_ptr<Volume> ManyHostOnlyFilesVolume(int files, std::string_view id = "HOSTONLY");
 
 // Every field of the volume a load must give back, one line each: its
 // records, counts and host fields, each directory's and file's record,
