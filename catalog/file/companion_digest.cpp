@@ -33,7 +33,8 @@ void PutU32(std::uint8_t* out, std::uint32_t value) {
 
 }  // namespace
 
-void Digest64::AddWord(std::uint64_t word) {
+// Inlined into the loops: a call per eight bytes cost as much as the mixing.
+[[gnu::always_inline]] inline void Digest64::AddWord(std::uint64_t word) {
   word *= kWordMultiplier;
   word ^= word >> 31;
   state_ = std::rotl((state_ ^ word) * kStateMultiplier, 29);
@@ -80,13 +81,14 @@ void VolumeKeyDigest::AddDirectory(const DirectoryRecord& directory) {
   digest_.Add(bytes, sizeof bytes);
 }
 
+// A file's fields as they stand, its name field whole: millions of files
+// pass here at every load and save, and the catalog file keeps the bytes
+// behind a name's terminator as they are.
 void VolumeKeyDigest::AddFile(const FileRecord& file) {
-  constexpr std::size_t kFieldsAfterName = file_field::kDescription - file_field::kDirectoryNumber;
+  constexpr std::size_t kFields = file_field::kDescription - file_field::kName;
   std::uint8_t bytes[24] = {};
-  static_assert(file_field::kNameWidth + kFieldsAfterName <= sizeof bytes);
-  PutText(bytes, file_field::kNameWidth, file.Name());
-  std::memcpy(bytes + file_field::kNameWidth, file.bytes.data() + file_field::kDirectoryNumber,
-              kFieldsAfterName);
+  static_assert(kFields <= sizeof bytes);
+  std::memcpy(bytes, file.bytes.data() + file_field::kName, kFields);
   digest_.Add(bytes, sizeof bytes);
 }
 

@@ -40,8 +40,8 @@ class VolumeKeyDigest {
 
 // The digest of what a volume's 16-bit view holds that an edit of it would
 // change: the catalogued-on date, the counts, each "P" record's path,
-// bytes, files and number, and each "F" record's name, directory number,
-// size, date and time. Not the ID, the descriptions, group, location or
+// bytes, files and number, and each "F" record's name field, directory
+// number, size, date and time. Not the ID, the descriptions, group, location or
 // owner, nor the "W" and "I" records: editing or renaming a volume keeps its
 // section.
 std::uint64_t VolumeKey(const Volume& volume);

@@ -151,8 +151,9 @@ class SectionEncoder {
       p = PutVarint(p, shared.front);
       p = PutVarint(p, shared.back);
       p = PutVarint(p, middle);
-      std::memcpy(p, file.hostName.data() + shared.front, middle);
-      p += middle;
+      // Mostly a byte or two: a loop costs less than a call to memcpy.
+      for (const char c : file.hostName.substr(shared.front, middle))
+        *p++ = static_cast<std::uint8_t>(c);
       previousName_ = file.hostName;
     }
     if (flags & file_flag::kSize) p = PutVarint(p, static_cast<std::uint64_t>(file.hostSize));
