@@ -91,12 +91,22 @@ std::vector<const Volume*> SavedVolumes(const Catalog& catalog) {
   return saved;
 }
 
+// The disk is asked to take the records about this many at a time, so that
+// writing them and putting them on the disk go on side by side.
+constexpr std::size_t kRecordsPerWriteBack = 200'000;
+
 DosError WriteRecords(const RecordBytes& header, const std::vector<const Volume*>& volumes,
-                      platform::dos::DosFile& file) {
-  RecordBuffer buffer(file);
+                      platform::dos::FileReplacement& replacement) {
+  RecordBuffer buffer(replacement.file());
   buffer.Add(header.data(), kRecordSize);
+  std::size_t sinceWriteBack = 0;
   for (const Volume* volume : volumes) {
     if (AddVolumeRecords(buffer, *volume) != kNoError) return buffer.error();
+    sinceWriteBack += static_cast<std::size_t>(volume->FileCount());
+    if (sinceWriteBack >= kRecordsPerWriteBack) {
+      replacement.StartWriteBack();
+      sinceWriteBack = 0;
+    }
   }
   buffer.Flush();
   return buffer.error();
@@ -108,11 +118,14 @@ DosError WriteRecords(const RecordBytes& header, const std::vector<const Volume*
 DosError ReplaceCatalogFile(const Catalog& catalog, const std::filesystem::path& hostFile,
                             bool withBackup) {
   const std::vector<const Volume*> volumes = SavedVolumes(catalog);
-  platform::dos::FileReplacement records;
-  if (const DosError error = records.Begin(hostFile)) return error;
-  if (const DosError error = WriteRecords(catalog.header, volumes, records.file())) return error;
+  // The companion first: the disk takes it while the records are put
+  // together.
   CompanionReplacement companion;
   if (const DosError error = companion.Write(volumes, hostFile)) return error;
+  companion.StartWriteBack();
+  platform::dos::FileReplacement records;
+  if (const DosError error = records.Begin(hostFile)) return error;
+  if (const DosError error = WriteRecords(catalog.header, volumes, records)) return error;
   if (const DosError error = records.Finish()) return error;
   if (const DosError error = companion.Finish()) return error;
   if (const DosError error = records.Commit(withBackup ? SiblingPath(records.replaced(), "BCK")

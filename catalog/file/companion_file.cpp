@@ -105,6 +105,10 @@ DosError CompanionReplacement::Write(const std::vector<const Volume*>& volumes,
   return replacement_->file().Write(buffer.data(), buffer.size());
 }
 
+void CompanionReplacement::StartWriteBack() {
+  if (replacement_) replacement_->StartWriteBack();
+}
+
 DosError CompanionReplacement::Finish() {
   return replacement_ ? replacement_->Finish() : kNoError;
 }

@@ -34,7 +34,8 @@ class CompanionReplacement {
   // data nothing is written, and the commit leaves any companion there.
   [[nodiscard]] platform::dos::DosError Write(const std::vector<const Volume*>& volumes,
                                               const std::filesystem::path& catalogHostFile);
-  // Puts what was written on the disk.
+  // Starts putting what was written on the disk; Finish waits for it.
+  void StartWriteBack();
   [[nodiscard]] platform::dos::DosError Finish();
   // Moves the new companion into place; with withBackup, the old one
   // becomes NAME.LFB.
