@@ -10,12 +10,40 @@
 #include "catalog/file/catalog_header.h"
 #include "catalog/file/catalog_loader.h"
 #include "catalog/file/catalog_writer.h"
+#include "catalog/file/companion_file.h"
 #include "catalog/volumes/volume_table.h"
 #include "platform/dos/drive_table.h"
 
 namespace voldex::bench {
 
 namespace {
+
+// Long names in a few styles, each for a run of files, as a scan's aliases
+// keep files of one kind together; the numbers come first in some of them,
+// last in others.
+constexpr const char* kNameStyles[] = {
+    "Holiday photo 2024-07-%05d.jpeg",
+    "Scan of the family album, page %05d (colour).tiff",
+    "%05d - Track from a concert recording.flac",
+    "Notes_%05d_für_die_Übersetzung.odt",
+};
+constexpr int kNameStyleCount = sizeof kNameStyles / sizeof kNameStyles[0];
+// Every 97th file is a disc image larger than the records can hold.
+constexpr int kLargeFileEvery = 97;
+constexpr std::int64_t kLargeFileSize = std::int64_t{5} << 30;
+// 16 December 2026, 00:00 UTC.
+constexpr std::int64_t kBenchTime = 1'797'379'200;
+
+void GiveHostData(Volume& volume, FileRecord& file, int f) {
+  char name[96];
+  std::snprintf(name, sizeof name, kNameStyles[f * kNameStyleCount / kFilesPerVolume], f);
+  file.hostName = volume.KeepHostName(name);
+  file.hostTime = kBenchTime - f * 3600L - f % 60;
+  if (f % kLargeFileEvery == 0) {
+    file.hostSize = kLargeFileSize + f;
+    file.SetSize(file.hostSize);
+  }
+}
 
 std::unique_ptr<Volume> MakeVolume(int number) {
   auto volume = std::make_unique<Volume>();
@@ -39,6 +67,12 @@ std::unique_ptr<Volume> MakeVolume(int number) {
     (lastDirectory ? lastDirectory->next : volume->firstDirectory) = directory;
     lastDirectory = directory;
     directories[d] = directory;
+    if (d > 0) {
+      directory->parent = directories[0];
+      char hostName[48];
+      std::snprintf(hostName, sizeof hostName, "Directory with a long name %03d", d);
+      directory->hostName = volume->KeepHostName(hostName);
+    }
   }
   volume->SetDirectoryCount(kDirectoriesPerVolume);
   FileRecord* lastFile = nullptr;
@@ -55,6 +89,7 @@ std::unique_ptr<Volume> MakeVolume(int number) {
     file->SetDate(0x5D90);
     file->SetTime(0x6000);
     if (f % 2 == 0) file->SetDescription("A description of this file for the benchmark");
+    GiveHostData(*volume, *file, f);
     file->directory = directories[d];
     (lastFile ? lastFile->next : volume->firstFile) = file;
     lastFile = file;
@@ -62,6 +97,8 @@ std::unique_ptr<Volume> MakeVolume(int number) {
     lastInDirectory[d] = file;
   }
   volume->SetFileCount(kFilesPerVolume);
+  volume->hostUsedBytes = 3000000000000L + number;
+  volume->hostFreeBytes = 1000000000000L * (number % 7);
   return volume;
 }
 
@@ -96,18 +133,25 @@ std::int64_t BenchCatalog::FileBytes() const {
   return static_cast<std::int64_t>(std::filesystem::file_size(hostPath));
 }
 
+std::int64_t BenchCatalog::CompanionBytes() const {
+  return static_cast<std::int64_t>(std::filesystem::file_size(CompanionPath(hostPath)));
+}
+
 void TimeLoadCatalog(benchmark::State& state, const BenchCatalog& bench) {
   Catalog loaded;
   loaded.path = bench.dosPath;
   for (auto _ : state) {
-    if (!LoadCatalog(loaded).ok() || loaded.totals.all.files != kFileRecords)
+    if (!LoadCatalog(loaded).ok() || loaded.totals.all.files != kFileRecords ||
+        loaded.volumes.front()->firstFile->hostName.empty())
       state.SkipWithError("load failed");
     state.PauseTiming();
     FreeCatalog(loaded);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kFileRecords);
-  state.SetBytesProcessed(state.iterations() * bench.FileBytes());
+  state.SetBytesProcessed(state.iterations() * (bench.FileBytes() + bench.CompanionBytes()));
+  state.counters["catalog_MB"] = static_cast<double>(bench.FileBytes()) / 1e6;
+  state.counters["companion_MB"] = static_cast<double>(bench.CompanionBytes()) / 1e6;
 }
 
 }  // namespace voldex::bench

@@ -1,8 +1,10 @@
 #pragma once
 
 // The large catalog the benchmarks load: 1000 volumes of 5000 files in 50
-// directories each, half of the files with a description, written once to a
-// temporary directory of its own mapped as drive B:.
+// directories each, half of the files with a description, every file and
+// directory with a long host name and a host time, every 97th file larger
+// than 4 GiB, written once (with its companion BENCH.LFN) to a temporary
+// directory of its own mapped as drive B:.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -32,10 +34,11 @@ struct BenchCatalog {
   BenchCatalog& operator=(const BenchCatalog&) = delete;
 
   std::int64_t FileBytes() const;
+  std::int64_t CompanionBytes() const;
 };
 
-// The floor of every catalog benchmark: LoadCatalog of the file into a
-// catalog of its own, freed again outside the time.
+// The floor of every catalog benchmark: LoadCatalog of the file and its
+// companion into a catalog of its own, freed again outside the time.
 void TimeLoadCatalog(benchmark::State& state, const BenchCatalog& bench);
 
 }  // namespace voldex::bench

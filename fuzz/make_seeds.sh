@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes the seed corpora of the fuzz targets: fuzz/make_seeds.sh OUTDIR
-# makes OUTDIR/zip, arj, lzh, arc_pak and zoo. Archives come from the real
+# makes OUTDIR/zip, arj, lzh, arc_pak, zoo, catalog_companion and
+# listing_companion. Archives come from the real
 # tools (zip, arj, jlha, arc) where Debian has one; the layouts no tool
 # writes (ZOO, PAK method bytes, the old ARC header, spanned and
 # self-extracting ZIPs, an ARJ main header with an extended header) are
@@ -12,7 +13,7 @@ out=$(realpath -m "${1:?usage: fuzz/make_seeds.sh OUTDIR}")
 for tool in zip arj jlha arc; do
   command -v "$tool" >/dev/null || { echo "make_seeds.sh: $tool is not installed" >&2; exit 1; }
 done
-mkdir -p "$out"/{zip,arj,lzh,arc_pak,zoo,companion}
+mkdir -p "$out"/{zip,arj,lzh,arc_pak,zoo,catalog_companion,listing_companion}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -131,10 +132,42 @@ perl -e 'print pack("a20 V V l< C C", "ZOO 2.10 Archive.", 0xFDC4A7DC, 34, -34, 
   print pack("V v V", 0xFDC4A7DC, 2, $_ + 10) for map { 34 + 10 * $_ } 0 .. 2099' \
   >"$out/zoo/member_cap.zoo"
 
-find "$out" -type f -size +40k -print -delete | sed 's/^/make_seeds.sh: too large, left out: /' >&2
-echo "seeds in $out: $(find "$out" -type f | wc -l) files"
+# Companion files of the fuzz harness's catalog (ALPHA: 2 directories and 3
+# files; BETA: 1 and 1), built field by field; the harness gives each
+# section the key of a volume in turn and a checksum that holds.
+companion_section() { # BODY-ESCAPES: length, a zero checksum and key, the body
+  bytes "$1" >section.body
+  bytes "$(le32 $(($(stat -c %s section.body) + 16)))" '\x00\x00\x00\x00\x00\x00\x00\x00'
+  bytes '\x00\x00\x00\x00\x00\x00\x00\x00'
+  cat section.body
+}
+companion_alpha() { # PARENT-OF-SUB
+  local body='\x05ALPHA\x02\x03\x01\x01\x00\x80\x01'
+  body+='\x02\x04Root'"\\x03$1"'\x0aSub folder'
+  body+='\x07\x01\x0aDeep level\x05\x09SUB\\DEEP\\\x0a\x02\x07'
+  body+='\x05\x00\x00\x12A long name 01.txt\x02'
+  body+='\x05\x0c\x04\x0202\x04'
+  body+='\x07\x00\x00\x05\xc3\x9cber\x80\x80\x80\x80\x14\x01'
+  body+='\x01\x00\x00\x0aDeep file!\x02\x00\x08DEEPFILE\x06\xe1\xb5\x01\x00\x04deep'
+  companion_section "$body"
+}
+companion_header='VXLFN\x1a\x01\x00'
+{
+  bytes "$companion_header"
+  companion_alpha '\x00'
+  companion_section '\x04BETA\x01\x01\x00\x00\x00\x00\x00\x01\x00\x00\x08Only one'
+} >"$out/catalog_companion/two_sections.lfn"
+bytes "$companion_header" >"$out/catalog_companion/header_only.lfn"
+{
+  bytes "$companion_header"
+  companion_alpha '\x01'
+} >"$out/catalog_companion/parent_loop.lfn"
+head -c -10 "$out/catalog_companion/two_sections.lfn" >"$out/catalog_companion/cut.lfn"
 
 # The listing companion: its header alone, and with a block whose checksum
 # does not hold; the target adds a whole block after each input itself.
-bytes 'VXLN\x01\x00\x00\x00' >"$out/companion/header"
-bytes 'VXLN\x01\x00\x00\x00VXLB\x05\x00\x00\x00\x00\x00\x00\x00\x00\x01' >"$out/companion/damaged"
+bytes 'VXLN\x01\x00\x00\x00' >"$out/listing_companion/header"
+bytes 'VXLN\x01\x00\x00\x00VXLB\x05\x00\x00\x00\x00\x00\x00\x00\x00\x01' >"$out/listing_companion/damaged"
+
+find "$out" -type f -size +40k -print -delete | sed 's/^/make_seeds.sh: too large, left out: /' >&2
+echo "seeds in $out: $(find "$out" -type f | wc -l) files"

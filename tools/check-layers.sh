@@ -50,7 +50,7 @@ declare -A ALLOWED=(
   # Tests, benchmarks and fuzz targets reach whatever they exercise.
   [tests]="*"
   [bench]="*"
-  [fuzz]="platform arclist"
+  [fuzz]="platform arclist catalog"
 )
 
 # The folders of the table, longest first, so that the first match wins.

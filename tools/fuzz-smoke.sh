@@ -9,7 +9,7 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz-smoke.sh: clang++ is not installed; the fuzz targets are not run"
   exit 0
 fi
-formats=(zip arj lzh arc_pak zoo companion)
+formats=(zip arj lzh arc_pak zoo catalog_companion listing_companion)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF -DVOLDEX_BUILD_FUZZERS=ON -DVOLDEX_WERROR=ON
 cmake --build build-fuzz -j "$(nproc)" --target "${formats[@]/#/fuzz_}"

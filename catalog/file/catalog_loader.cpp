@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/companion_file.h"
 #include "catalog/file/record_reader.h"
 #include "catalog/model/record_arena.h"
 #include "catalog/volumes/volume_table.h"
@@ -214,6 +215,12 @@ LoadResult LoadCatalog(Catalog& catalog, const LoadMeter& meter) {
   if (result.ok()) {
     if (reader.cutShort()) builder.MarkIncomplete();
     builder.CheckCurrentVolumeComplete();
+    LoadCompanion(catalog);
+    // The host's free space can move volumes in an order by free space.
+    if (catalog.order == VolumeOrder::kByFreeAscending ||
+        catalog.order == VolumeOrder::kByFreeDescending) {
+      ResortVolumes(catalog, catalog.order);
+    }
     RecomputeTotals(catalog);
     catalog.modified = false;
     return result;

@@ -13,7 +13,10 @@ namespace voldex {
 using LoadMeter = std::function<void(int meterValue)>;
 
 // Fills the catalog from the file at catalog.path, whose host file becomes
-// catalog.hostPath, and answers how the load ended (load_result.h). A
+// catalog.hostPath, and answers how the load ended (load_result.h). What
+// the companion file beside it holds for each volume is added after the
+// records (companion_file.h); a companion that is missing, damaged or stale
+// leaves volumes with their 16-bit view and never fails the load. A
 // catalog just loaded counts as unmodified; one whose file ended short of
 // its records loads what is there and counts as incomplete. After a failure
 // nothing loaded is kept.

@@ -1,13 +1,14 @@
 #include "catalog/file/catalog_writer.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalog/file/catalog_file.h"
+#include "catalog/file/companion_file.h"
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
 #include "platform/dos/dos_path.h"
@@ -79,45 +80,59 @@ DosError AddVolumeRecords(RecordBuffer& buffer, const Volume& volume) {
   return buffer.error();
 }
 
-DosError WriteRecords(const Catalog& catalog, platform::dos::DosFile& file) {
-  RecordBuffer buffer(file);
-  buffer.Add(catalog.header.data(), kRecordSize);
+// The volumes a save writes: all consistent ones, or, for a group save,
+// those of the group.
+std::vector<const Volume*> SavedVolumes(const Catalog& catalog) {
+  std::vector<const Volume*> saved;
   for (const auto& volume : catalog.volumes) {
-    if (!CheckVolume(*volume) || (catalog.groupOnly && !volume->inGroup)) continue;
+    if (CheckVolume(*volume) && (!catalog.groupOnly || volume->inGroup))
+      saved.push_back(volume.get());
+  }
+  return saved;
+}
+
+// The disk is asked to take the records about this many at a time, so that
+// writing them and putting them on the disk go on side by side.
+constexpr std::size_t kRecordsPerWriteBack = 200'000;
+
+DosError WriteRecords(const RecordBytes& header, const std::vector<const Volume*>& volumes,
+                      platform::dos::FileReplacement& replacement) {
+  RecordBuffer buffer(replacement.file());
+  buffer.Add(header.data(), kRecordSize);
+  std::size_t sinceWriteBack = 0;
+  for (const Volume* volume : volumes) {
     if (AddVolumeRecords(buffer, *volume) != kNoError) return buffer.error();
+    sinceWriteBack += static_cast<std::size_t>(volume->FileCount());
+    if (sinceWriteBack >= kRecordsPerWriteBack) {
+      replacement.StartWriteBack();
+      sinceWriteBack = 0;
+    }
   }
   buffer.Flush();
   return buffer.error();
 }
 
-bool HasLowerCase(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-bool HasUpperCase(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-// The host file's name with its extension replaced by ".BCK", in lower case
-// for an extension (or, without one, a name) written in lower case.
-std::filesystem::path BackupPath(const std::filesystem::path& hostFile) {
-  const std::string name = hostFile.filename().string();
-  const std::size_t dot = name.rfind('.');
-  const std::string_view stem = std::string_view(name).substr(0, dot);
-  const std::string_view style =
-      dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
-  const bool lowerCase = HasLowerCase(style) && !HasUpperCase(style);
-  return hostFile.parent_path() / (std::string(stem) + (lowerCase ? ".bck" : ".BCK"));
-}
-
-// Writes the catalog as the new version of the host file; with withBackup
-// the old version becomes its backup.
+// Writes the catalog as the new version of the host file and its companion
+// beside it, both whole on the disk before either moves into place; with
+// withBackup the old versions become their backups.
 DosError ReplaceCatalogFile(const Catalog& catalog, const std::filesystem::path& hostFile,
                             bool withBackup) {
-  platform::dos::FileReplacement replacement;
-  if (const DosError error = replacement.Begin(hostFile)) return error;
-  if (const DosError error = WriteRecords(catalog, replacement.file())) return error;
-  return replacement.Commit(withBackup ? BackupPath(replacement.replaced())
-                                       : std::filesystem::path());
+  const std::vector<const Volume*> volumes = SavedVolumes(catalog);
+  // The companion first: the disk takes it while the records are put
+  // together.
+  CompanionReplacement companion;
+  if (const DosError error = companion.Write(volumes, hostFile)) return error;
+  companion.StartWriteBack();
+  platform::dos::FileReplacement records;
+  if (const DosError error = records.Begin(hostFile)) return error;
+  if (const DosError error = WriteRecords(catalog.header, volumes, records)) return error;
+  if (const DosError error = records.Finish()) return error;
+  if (const DosError error = companion.Finish()) return error;
+  if (const DosError error = records.Commit(withBackup ? SiblingPath(records.replaced(), "BCK")
+                                                       : std::filesystem::path())) {
+    return error;
+  }
+  return companion.Commit(withBackup);
 }
 
 // The catalog's own file; a catalog never loaded is saved where its DOS

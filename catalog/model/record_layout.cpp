@@ -15,7 +15,8 @@ std::string_view ReadTextField(const std::uint8_t* field, std::size_t width) {
 
 void WriteTextField(std::uint8_t* field, std::size_t width, std::string_view text) {
   const std::size_t length = std::min(text.size(), width - 1);
-  std::memcpy(field, text.data(), length);
+  // An empty view may have no data at all, which memcpy must not be given.
+  if (length > 0) std::memcpy(field, text.data(), length);
   std::memset(field + length, 0, width - length);
 }
 

@@ -110,6 +110,7 @@ void Volume::UseArena(std::shared_ptr<RecordArena> arena) {
   arena_ = std::move(arena);
   files_.UseArena(arena_.get());
   directories_.UseArena(arena_.get());
+  names_.UseArena(arena_.get());
 }
 
 void Volume::SetFileCount(std::int32_t count) {

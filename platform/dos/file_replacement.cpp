@@ -98,15 +98,30 @@ DosError FileReplacement::Begin(const std::filesystem::path& target) {
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return LastError();
   temporary_ = pattern;
+  descriptor_ = fd;
   // Adopting an open descriptor cannot fail.
   static_cast<void>(file_.Adopt(fd));
   return MatchOldFile(fd, replaced_);
 }
 
-DosError FileReplacement::Commit(const std::filesystem::path& backup) {
+void FileReplacement::StartWriteBack() {
+  // Only a hint: a host that ignores it leaves the work to Finish.
+  if (descriptor_ >= 0 && !finished_) {
+    static_cast<void>(sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE));
+  }
+}
+
+DosError FileReplacement::Finish() {
+  if (finished_) return kNoError;
   DosError error = file_.Sync();
   const DosError closeError = file_.Close();
   if (error == kNoError) error = closeError;
+  finished_ = error == kNoError;
+  return error;
+}
+
+DosError FileReplacement::Commit(const std::filesystem::path& backup) {
+  DosError error = Finish();
   if (error != kNoError) return error;
 
   struct stat old {};

@@ -28,6 +28,12 @@ class FileReplacement {
   // The file the new version replaces: target, or the file its links lead to.
   const std::filesystem::path& replaced() const { return replaced_; }
 
+  // Asks the host to start putting what was written so far on the disk
+  // while the caller goes on with other work; Finish still waits for it.
+  void StartWriteBack();
+  // Flushes the new version to the disk and closes it, so that a commit
+  // after it only moves files; Commit does this itself when not done.
+  [[nodiscard]] DosError Finish();
   // Flushes the new version to the disk and moves it over the replaced file.
   // With a backup path, the old version, when there is one, is kept under
   // that name, replacing an older backup; a backup that cannot be removed
@@ -36,8 +42,10 @@ class FileReplacement {
 
  private:
   DosFile file_;
+  int descriptor_ = -1;  // file_'s, for the write-back hint
   std::filesystem::path replaced_;
   std::filesystem::path temporary_;
+  bool finished_ = false;
   bool committed_ = false;
 };
 
