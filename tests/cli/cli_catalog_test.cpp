@@ -132,6 +132,11 @@ TEST_F(CliCatalogTest, SavesKeepTheCatalogsHostNameAndSpellTheBackupAlike) {
   const std::string tree = tree_.path().string();
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"photo archive.cat", "photo archive.bck"}, {"mycat.cat", "mycat.bck"}};
+  // The tree's lower-case names are host names: the companion and its
+  // backup come beside the catalog, spelled alike.
+  const auto companionOf = [](std::string name, std::string_view extension) {
+    return name.replace(name.size() - 3, 3, extension);
+  };
   for (const auto& [catalogName, backupName] : cases) {
     SCOPED_TRACE(catalogName);
     const test::TempDir directory;
@@ -146,7 +151,9 @@ TEST_F(CliCatalogTest, SavesKeepTheCatalogsHostNameAndSpellTheBackupAlike) {
     for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
       names.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(names, (std::set<std::string>{catalogName, backupName}));
+    EXPECT_EQ(names,
+              (std::set<std::string>{catalogName, backupName, companionOf(catalogName, "lfn"),
+                                     companionOf(catalogName, "lfb")}));
     const CliResult info = RunCommand({"info", catalog});
     EXPECT_EQ(info.status, kExitOk) << info.err;
     EXPECT_NE(info.out.find("Volumes:       2"), std::string::npos) << info.out;
@@ -161,6 +168,8 @@ TEST_F(CliCatalogTest, AFailedSaveSaysTheCatalogWasLeftAsItWas) {
   const std::filesystem::path cats = home_.DriveC() / "cats";
   const std::string catalogBefore = test::ReadHostFile(cats / "HOME.CAT");
   const std::string backupBefore = test::ReadHostFile(cats / "HOME.BCK");
+  const std::string companionBefore = test::ReadHostFile(cats / "HOME.LFN");
+  ASSERT_FALSE(companionBefore.empty());
   for (int i = 0; i < 200; ++i) Write("many/file" + std::to_string(i) + ".txt", "x");
 
   CliResult result;
@@ -177,7 +186,9 @@ TEST_F(CliCatalogTest, AFailedSaveSaysTheCatalogWasLeftAsItWas) {
             "it was before this run ; nothing was saved.");
   EXPECT_EQ(test::ReadHostFile(cats / "HOME.CAT"), catalogBefore);
   EXPECT_EQ(test::ReadHostFile(cats / "HOME.BCK"), backupBefore);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cats), {}), 2);
+  EXPECT_EQ(test::ReadHostFile(cats / "HOME.LFN"), companionBefore);
+  // No temporary file is left: the catalog, its backup and its companion.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cats), {}), 3);
 }
 
 TEST_F(CliCatalogTest, BadSourcesAndArgumentsAreRefusedClearly) {

@@ -283,7 +283,7 @@ TEST_F(WholeDiskCommandTest, InfoAndDrivesTakeJson) {
   ASSERT_EQ(info.status, kExitOk) << info.err;
   EXPECT_EQ(PythonReading(info.out),
             "catalog='C:\\\\CATS\\\\HOME.CAT' created='1994-03-05' updated='1994-03-05' "
-            "volumes=2 files=3 used=1000000 free=2001457664\n");
+            "volumes=2 files=4 used=17368709120 free=1200001457664\n");
 
   const CliResult drives = RunCommand({"drives", "--json"});
   ASSERT_EQ(drives.status, kExitOk) << drives.err;
