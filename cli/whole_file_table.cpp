@@ -24,20 +24,24 @@ constexpr std::size_t kDateTimeWidth = 19;
 ColumnLayout FileColumns(bool withVolume) {
   std::vector<ColumnLayout::Column> columns;
   if (withVolume) columns.push_back({"Volume", Align::kLeft});
-  columns.insert(columns.end(), {{"Path", Align::kLeft},
-                                 {"Size", Align::kRight, kSizeColumnWidth},
+  columns.insert(columns.end(), {{"Size", Align::kRight, kSizeColumnWidth},
                                  {"Modified", Align::kLeft, kDateTimeWidth},
-                                 {"Description", Align::kLeft}});
+                                 {"Description", Align::kLeft},
+                                 {"Path", Align::kLeft}});
   return ColumnLayout(std::move(columns));
 }
 
-// The paths come before the description, so their column takes the width
-// of the longest: one pass over the files comes before the printing.
-void Measure(const Volume& volume, bool withVolume, DirectoryPaths& paths, ColumnLayout& layout) {
+// Long paths come last, where their length pushes nothing aside; the
+// columns before them take the width of what they will show, so one pass
+// over the files comes before the printing.
+void Measure(const Volume& volume, bool withVolume, ColumnLayout& layout) {
   std::size_t column = 0;
   if (withVolume) layout.Widen(column++, platform::Cp1252ToUtf8(volume.Id()));
+  const std::size_t descriptionColumn = column + 2;
   for (const FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {
-    layout.Widen(column, WholeFilePath(paths.Of(file->directory), *file));
+    if (!file->Description().empty()) {
+      layout.Widen(descriptionColumn, platform::Cp1252ToUtf8(file->Description()));
+    }
   }
 }
 
@@ -48,10 +52,10 @@ void Print(const Volume& volume, bool withVolume, DirectoryPaths& paths, const C
   for (const FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {
     cells.clear();
     if (withVolume) cells.push_back(id);
-    cells.push_back(WholeFilePath(paths.Of(file->directory), *file));
     cells.push_back(FormatSizeColumn(file->WholeSize()));
     cells.push_back(FormatLocalDateTime(WholeModifiedTime(*file)));
     cells.push_back(platform::Cp1252ToUtf8(file->Description()));
+    cells.push_back(WholeFilePath(paths.Of(file->directory), *file));
     out << layout.Line(cells) << "\n";
   }
 }
@@ -62,7 +66,7 @@ void PrintWholeFileTable(std::span<const Volume* const> volumes, bool withVolume
                          std::ostream& out) {
   ColumnLayout layout = FileColumns(withVolume);
   DirectoryPaths paths;
-  for (const Volume* volume : volumes) Measure(*volume, withVolume, paths, layout);
+  for (const Volume* volume : volumes) Measure(*volume, withVolume, layout);
   out << layout.Headings() << "\n";
   for (const Volume* volume : volumes) Print(*volume, withVolume, paths, layout, out);
 }

@@ -68,18 +68,20 @@ class DirectoryWalk {
     DirectoryRecord* directory = nullptr;
     std::string path;                // below the root: "" or "DOS\UTILS\", never cut
     std::filesystem::path hostPath;  // the directory on the host
-    std::int64_t bytes = 0;          // the true sizes of its files
+    std::int64_t bytes = 0;          // the true sizes of all its files
     std::int64_t files = 0;
+    std::int64_t dosViewBytes = 0;  // those of its files in the 16-bit view
+    std::int64_t dosViewFiles = 0;
     bool inDosView = true;
   };
 
   Level& Current() { return levels_[depth_ - 1]; }
   bool FitsDosView(const Level& parent, std::string_view name) const;
   DosError EnterRoot();
-  DosError EnterDirectory(const FindEntry& entry);
+  DosError EnterDirectory(const FindEntry& entry, bool hidden);
   void LinkDirectory(DirectoryRecord* directory);
   DosError StartFind(Level& level, std::string_view progressText);
-  void AddFile(Level& level, const FindEntry& entry);
+  void AddFile(Level& level, const FindEntry& entry, bool mayBeInDosView);
   void LeaveDirectory();
   DosError DriveError() const;
   void Finish();
@@ -114,15 +116,15 @@ DosError DirectoryWalk::Run() {
   while (depth_ > 0) {
     if (error == platform::dos::kNoError) {
       Level& level = Current();
-      // Names starting with "." ("." and "..") are passed over.
-      if (!entry_.name.starts_with('.')) {
-        if (!IsDirectory(entry_)) {
-          AddFile(level, entry_);
-        } else {
-          error = EnterDirectory(entry_);
-          continue;
-        }
+      // "." and ".." never come; any other name starting with "." is a
+      // hidden host name, which the 16-bit rules pass over: it belongs to
+      // the host's view only.
+      const bool hidden = entry_.name.starts_with('.');
+      if (IsDirectory(entry_)) {
+        error = EnterDirectory(entry_, hidden);
+        continue;
       }
+      AddFile(level, entry_, !hidden);
       error = level.find.Next(entry_);
       continue;
     }
@@ -171,11 +173,11 @@ DosError DirectoryWalk::EnterRoot() {
   return StartFind(level, "Scanning ");
 }
 
-DosError DirectoryWalk::EnterDirectory(const FindEntry& entry) {
+DosError DirectoryWalk::EnterDirectory(const FindEntry& entry, bool hidden) {
   if (depth_ == levels_.size()) levels_.emplace_back();
   const Level& parent = Current();
   Level& level = levels_[depth_];
-  level.inDosView = FitsDosView(parent, entry.name);
+  level.inDosView = !hidden && FitsDosView(parent, entry.name);
   level.path.assign(parent.path).append(platform::ToUpperAscii(entry.name)).push_back('\\');
   level.hostPath = parent.hostPath / entry.hostName;
 
@@ -217,23 +219,26 @@ void DirectoryWalk::LinkDirectory(DirectoryRecord* directory) {
 DosError DirectoryWalk::StartFind(Level& level, std::string_view progressText) {
   level.bytes = 0;
   level.files = 0;
+  level.dosViewBytes = 0;
+  level.dosViewFiles = 0;
   pattern_.assign(1, drive_).append(":\\").append(level.path).append(kAllNames);
   Show(progressText, pattern_);
   return level.find.FirstInDirectory(level.hostPath, kAllNames, platform::dos::kAttributeMaskAll,
                                      entry_);
 }
 
-void DirectoryWalk::AddFile(Level& level, const FindEntry& entry) {
+void DirectoryWalk::AddFile(Level& level, const FindEntry& entry, bool mayBeInDosView) {
   FileRecord* file = volume_.NewFile();
   file->bytes[0] = kFileKind;
   file->SetName(platform::ToUpperAscii(MakeStoredName(entry.name)));
-  file->SetDirectoryNumber(level.directory->Number());
+  file->inDosView = level.inDosView && mayBeInDosView;
+  file->SetDirectoryNumber(file->inDosView ? level.directory->Number() : kHostOnlyNumber);
   file->SetSize(entry.size);
   file->SetDate(entry.date);
   file->SetTime(entry.time);
   file->directory = level.directory;
-  file->inDosView = level.inDosView;
-  if (!ShownByDosName(entry.hostName, entry.name)) {
+  // Outside the view the record's name is only an alias: the host name is kept.
+  if (!file->inDosView || !ShownByDosName(entry.hostName, entry.name)) {
     file->hostName = volume_.KeepHostName(entry.hostName);
   }
   if (entry.hostSize != file->Size()) file->hostSize = entry.hostSize;
@@ -245,7 +250,9 @@ void DirectoryWalk::AddFile(Level& level, const FindEntry& entry) {
   level.bytes += entry.hostSize;
   ++level.files;
   wholeBytes_ += entry.hostSize;
-  if (level.inDosView) {
+  if (file->inDosView) {
+    level.dosViewBytes += entry.hostSize;
+    ++level.dosViewFiles;
     dosViewBytes_ += entry.hostSize;
     ++fileCount_;
     files_.InsertFileByName(file);
@@ -258,8 +265,10 @@ void DirectoryWalk::AddFile(Level& level, const FindEntry& entry) {
 void DirectoryWalk::LeaveDirectory() {
   const Level& level = Current();
   DirectoryRecord& directory = *level.directory;
-  directory.SetBytes(level.bytes);
-  directory.SetFiles(level.files);
+  // A directory of the view counts the view's files in its record; one
+  // outside it holds no file of the view.
+  directory.SetBytes(level.inDosView ? level.dosViewBytes : level.bytes);
+  directory.SetFiles(level.inDosView ? level.dosViewFiles : level.files);
   if (level.bytes != directory.Bytes()) directory.hostBytes = level.bytes;
   if (level.files != directory.Files())
     directory.hostFiles = static_cast<std::int32_t>(level.files);

@@ -102,19 +102,17 @@ class WholeDiskListingTest : public ::testing::Test {
 };
 
 TEST_F(WholeDiskListingTest, TheWholeDiskShowsLongPathsTrueSizesAndFullTimes) {
-  EXPECT_EQ(
-      Lines(FilesOf({Disk()}, {}, 4)),
-      (std::vector<std::string>{
-          "Path                                                     Size  Modified             "
-          "Description",
-          "Photos 2150 \xE2\x80\x94 Zo\xC3\xAB/Movie \xE2\x80\x94 \xC3\xA9t\xC3\xA9.mkv         "
-          "           5,368.7M  01-03-2150 10:20:31  Caf\xC3\xA9 film",
-          "old.txt                                                    10  01-01-1970 01:00:00",
-          "README.TXT                                                 42  05-03-1994 13:07:58  "
-          "Say \"hi\" \\ bye",
-          "Photos 2150 \xE2\x80\x94 Zo\xC3\xAB/a/b/c/d/e/f/g/h/\xC3\x9Cn\xC3\xAF\x63\xC3\xB6\x64"
-          "\xC3\xA9 notes.txt     12.0G  01-07-2024 14:00:00",
-      }));
+  // The path comes last: a long one pushes no other column aside.
+  EXPECT_EQ(Lines(FilesOf({Disk()}, {}, 4)),
+            (std::vector<std::string>{
+                "    Size  Modified             Description     Path",
+                "5,368.7M  01-03-2150 10:20:31  Caf\xC3\xA9 film       Photos 2150 \xE2\x80\x94 "
+                "Zo\xC3\xAB/Movie \xE2\x80\x94 \xC3\xA9t\xC3\xA9.mkv",
+                "      10  01-01-1970 01:00:00                  old.txt",
+                "      42  05-03-1994 13:07:58  Say \"hi\" \\ bye  README.TXT",
+                "   12.0G  01-07-2024 14:00:00                  Photos 2150 \xE2\x80\x94 "
+                "Zo\xC3\xAB/a/b/c/d/e/f/g/h/\xC3\x9Cn\xC3\xAF\x63\xC3\xB6\x64\xC3\xA9 notes.txt",
+            }));
 }
 
 TEST_F(WholeDiskListingTest, TheDosViewIsTheRecordsAlone) {
@@ -163,7 +161,7 @@ TEST_F(WholeDiskListingTest, AVolumeWithoutFilesListsNothing) {
 TEST_F(WholeDiskListingTest, ManyVolumesNameTheirVolumeOnEveryLine) {
   const std::vector<std::string> lines = Lines(FilesOf({catalog_.volumes[0].get(), Disk()}, {}, 4));
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0].rfind("Volume  Path  ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[0].rfind("Volume      Size  ", 0), 0u) << lines[0];
   for (std::size_t i = 1; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].rfind("\xC3\x89T\xC3\x89     ", 0), 0u) << lines[i];
   }

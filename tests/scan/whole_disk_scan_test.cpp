@@ -284,5 +284,54 @@ TEST_F(WholeDiskScanTest, ADirectoryOfMoreFilesThanItsRecordCountsKeepsItsTrueCo
   EXPECT_EQ(FindDirectory(*scan.volume, "[root]")->hostFiles, -1);
 }
 
+// The 16-bit view's directory and file records in list order, as bytes.
+std::string DosViewRecords(const Volume& volume) {
+  std::string bytes;
+  const DirectoryRecord* directory = volume.firstDirectory;
+  for (std::int32_t i = 0; i < volume.DirectoryCount(); ++i, directory = directory->next) {
+    bytes.append(directory->bytes.begin(), directory->bytes.end());
+  }
+  const FileRecord* file = volume.firstFile;
+  for (std::int32_t i = 0; i < volume.FileCount(); ++i, file = file->next) {
+    bytes.append(file->bytes.begin(), file->bytes.end());
+  }
+  return bytes;
+}
+
+// Hidden host names (".bashrc", ".config/") have no DOS form: the 16-bit
+// view passes them over as it always did, the host's view holds them.
+TEST_F(WholeDiskScanTest, HiddenNamesAreInTheHostsViewOnly) {
+  WriteFile("visible.txt", "seen");
+  WriteFile("docs/letter.txt", "dear");
+  std::string viewBefore;
+  {
+    const ScanVolume scan = Scan();
+    ASSERT_NE(scan.volume, nullptr);
+    viewBefore = DosViewRecords(*scan.volume);
+  }
+  WriteFile(".bashrc", "alias ll='ls -l'");
+  WriteFile("docs/.hidden note", "secret");
+  WriteFile(".config/app/settings.conf", "key=value");
+
+  const ScanVolume scan = Scan();
+  ASSERT_NE(scan.volume, nullptr);
+  const Volume& volume = *scan.volume;
+  EXPECT_EQ(DosViewRecords(volume), viewBefore);
+  EXPECT_EQ(VolumeTree(volume).files, ReadHostTree(Root()).files);
+  EXPECT_EQ(VolumeTree(volume).directories, ReadHostTree(Root()).directories);
+  EXPECT_EQ(volume.HostOnlyFileCount(), 3);
+  EXPECT_EQ(volume.HostOnlyDirectoryCount(), 2);
+  for (const FileRecord* file = volume.firstFile; file != nullptr; file = file->next) {
+    if (file->inDosView) continue;
+    EXPECT_EQ(DosFilePath(*file), "") << WholeFilePath(*file);
+    EXPECT_EQ(file->DirectoryNumber(), 0xFFFF) << WholeFilePath(*file);
+  }
+  const DirectoryRecord* docs = FindDirectory(volume, "DOCS\\");
+  ASSERT_NE(docs, nullptr);
+  EXPECT_EQ(docs->Files(), 1);
+  EXPECT_EQ(docs->WholeFiles(), 2);
+  EXPECT_EQ(docs->WholeBytes(), 4 + 6);
+}
+
 }  // namespace
 }  // namespace voldex
