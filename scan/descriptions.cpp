@@ -6,6 +6,7 @@
 #include "catalog/model/stored_name.h"
 #include "platform/dos/dos_file.h"
 #include "platform/text/ascii_case.h"
+#include "platform/text/codepage.h"
 #include "scan/text_line_reader.h"
 
 namespace voldex {
@@ -23,7 +24,8 @@ constexpr std::string_view kDescriptionFile = "DESCRIPT.ION";
 constexpr std::string_view kVolumeDescriptionName = "DESCRIPTION";
 
 struct DescriptionLine {
-  std::string storedName;
+  std::string storedName;  // empty for a name no 8.3 name can be
+  std::string hostName;    // the name as written, in UTF-8
   std::string_view description;
 };
 
@@ -32,29 +34,55 @@ std::string_view WithoutLeadingSpaces(std::string_view text) {
   return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
-// "name   description": the name in its stored, upper-case form and the
-// description cut to its field. Nothing for a line without both.
+// "name   description", or "\"long name\" description" as programs that know
+// long names write it: the name in its stored, upper-case form where it can
+// be an 8.3 name, the name as written, and the description cut to its
+// field. Nothing for a line without both.
 std::optional<DescriptionLine> ParseLine(std::string_view line) {
   // The line is a zero-terminated text to the program that wrote it.
   line = WithoutLeadingSpaces(line.substr(0, line.find('\0')));
-  const std::size_t space = line.find(' ');
-  if (space == std::string_view::npos || space > kLongestName) return std::nullopt;
-  const std::string_view description = WithoutLeadingSpaces(line.substr(space + 1));
-  if (description.empty()) return std::nullopt;
-  return DescriptionLine{platform::ToUpperAscii(MakeStoredName(line.substr(0, space))),
-                         description.substr(0, kLongestDescription)};
+  std::string_view name;
+  std::string_view rest;
+  bool quoted = false;
+  if (line.starts_with('"')) {
+    const std::size_t quote = line.find('"', 1);
+    if (quote == std::string_view::npos) return std::nullopt;
+    name = line.substr(1, quote - 1);
+    rest = line.substr(quote + 1);
+    quoted = true;
+  } else {
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    name = line.substr(0, space);
+    rest = line.substr(space + 1);
+  }
+  const std::string_view description = WithoutLeadingSpaces(rest);
+  if (name.empty() || description.empty()) return std::nullopt;
+  DescriptionLine parsed{
+      {}, platform::Cp1252ToUtf8(name), description.substr(0, kLongestDescription)};
+  if (!quoted && name.size() <= kLongestName) {
+    parsed.storedName = platform::ToUpperAscii(MakeStoredName(name));
+  }
+  return parsed;
 }
 
 bool MayDescribe(std::string_view current, bool replace) {
   return replace || current.empty();
 }
 
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && platform::ToUpperAscii(a) == platform::ToUpperAscii(b);
+}
+
 void Describe(const DirectoryRecord& directory, Volume* volume, const DescriptionLine& line,
               bool replace) {
-  // The chain is in name order: no file after a greater name can match.
-  for (FileRecord* file = directory.firstFile; file != nullptr && file->Name() <= line.storedName;
-       file = file->nextInDirectory) {
-    if (file->Name() == line.storedName && MayDescribe(file->Description(), replace)) {
+  for (FileRecord* file = directory.firstFile; file != nullptr; file = file->nextInDirectory) {
+    // A file is named by its 8.3 name, as the 16-bit rules read the line,
+    // or by the host's long name.
+    const bool named =
+        (!line.storedName.empty() && file->Name() == line.storedName) ||
+        (!file->hostName.empty() && EqualIgnoringAsciiCase(file->hostName, line.hostName));
+    if (named && MayDescribe(file->Description(), replace)) {
       file->SetDescription(line.description);
     }
   }

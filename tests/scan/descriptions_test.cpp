@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +48,30 @@ TEST_F(DescriptionsTest, ALineDescribesTheFileItNamesWhateverItsCase) {
   EXPECT_EQ(Readme(), "Read this first");
   EXPECT_EQ(DescriptionOf("DOCS\\", "README.TXT"), "");
   EXPECT_EQ(DescriptionOf("[root]", "MAKEFILE"), "");
+}
+
+// Programs that know long names write them as they are, in quotes when
+// they hold a space; the host's name finds the file whatever its alias.
+TEST_F(DescriptionsTest, ALongNameDescribesTheFileOfThatHostName) {
+  WriteFile("Long report 2024.odt", "x");
+  WriteFile("longername.text", "x");
+  WriteFile("R\xC3\xA9sum\xC3\xA9 final.txt", "x");
+  ScanWith(
+      "\"Long report 2024.odt\" The yearly report\r\n"
+      "LongerName.Text Case does not matter\r\n"
+      "\"R\xC3\xA9sum\xC3\xA9 final.txt\" Caf\xC3\xA9\r\n"
+      "\"unclosed quote.txt Nothing\r\n");
+  ReadAll(false);
+  std::map<std::string, std::string> described;
+  for (const FileRecord* file = scan_.volume->firstFile; file != nullptr; file = file->next) {
+    if (!file->Description().empty()) {
+      described[std::string(file->hostName)] = std::string(file->Description());
+    }
+  }
+  EXPECT_EQ(described,
+            (std::map<std::string, std::string>{{"Long report 2024.odt", "The yearly report"},
+                                                {"longername.text", "Case does not matter"},
+                                                {"R\xC3\xA9sum\xC3\xA9 final.txt", "Caf\xE9"}}));
 }
 
 TEST_F(DescriptionsTest, TheDescriptIonOfADirectoryDescribesOnlyItsFiles) {
