@@ -309,20 +309,7 @@ constexpr const char* kTestZone = "<+0230>-02:30";
 constexpr std::int64_t kTestZoneOffsetSeconds = 2 * 3600 + 30 * 60;
 }  // namespace
 
-ScopedTestTimeZone::ScopedTestTimeZone() {
-  if (const char* zone = std::getenv("TZ")) previous_ = zone;
-  setenv("TZ", kTestZone, 1);
-  tzset();
-}
-
-ScopedTestTimeZone::~ScopedTestTimeZone() {
-  if (previous_) {
-    setenv("TZ", previous_->c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
-}
+ScopedTestTimeZone::ScopedTestTimeZone() : zone_(kTestZone) {}
 
 std::uint32_t ScopedTestTimeZone::LocalDosDateTime(std::int64_t unixSeconds) {
   // The zone's calendar is UTC's shifted by its fixed offset.

@@ -12,6 +12,7 @@
 
 #include "arclist/archive_state.h"
 #include "arclist/member_detail.h"
+#include "tests/support/scoped_time_zone.h"
 #include "tests/support/test_environment.h"
 
 namespace voldex::test {
@@ -58,16 +59,13 @@ struct LsarMember {
 class ScopedTestTimeZone {
  public:
   ScopedTestTimeZone();
-  ~ScopedTestTimeZone();
-  ScopedTestTimeZone(const ScopedTestTimeZone&) = delete;
-  ScopedTestTimeZone& operator=(const ScopedTestTimeZone&) = delete;
 
   // The MS-DOS date and time words (date in the high half) of the local
   // time in this zone at the given seconds since 1970.
   static std::uint32_t LocalDosDateTime(std::int64_t unixSeconds);
 
  private:
-  std::optional<std::string> previous_;
+  ScopedTimeZone zone_;
 };
 
 // Names longer than 8.3, in a directory and not ASCII, that

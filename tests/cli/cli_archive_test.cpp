@@ -15,6 +15,7 @@
 #include "tests/arclist/archive_fixtures.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/catalog_builder.h"
+#include "tests/support/scoped_time_zone.h"
 
 namespace voldex::cli {
 namespace {
@@ -269,28 +270,6 @@ TEST_F(CliArchiveTest, ArchivesTellsWhyAVolumeHasNoListing) {
 namespace voldex::cli {
 namespace {
 
-// The process's time zone for the life of the object: 2 hours 30 minutes
-// east of UTC, so that local times show their offset.
-class ScopedTimeZone {
- public:
-  ScopedTimeZone() {
-    if (const char* zone = std::getenv("TZ")) previous_ = zone;
-    setenv("TZ", "<+0230>-2:30", 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (previous_) {
-      setenv("TZ", previous_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> previous_;
-};
-
 class CliWholeArchiveTest : public CliArchiveTest {
  protected:
   // A ZIP of long and accented names in a directory of a long name, and
@@ -306,7 +285,8 @@ class CliWholeArchiveTest : public CliArchiveTest {
     return (ArchiveDirectory() / (ListingName("DISK1") + ".ACT")).string();
   }
 
-  ScopedTimeZone timeZone_;
+  // 2 hours 30 minutes east of UTC, so that local times show their offset.
+  test::ScopedTimeZone timeZone_{"<+0230>-2:30"};
 };
 
 const std::string kWholeListing =

@@ -10,6 +10,7 @@
 #include "catalog/model/volume.h"
 #include "tests/scan/mapped_disk.h"
 #include "tests/scan/whole_disk_tree.h"
+#include "tests/support/scoped_time_zone.h"
 
 namespace voldex {
 namespace {
@@ -38,7 +39,8 @@ std::uint64_t DosViewDigest(const Volume& volume) {
 
 class DosViewScanTest : public test::MappedDiskTest {
  protected:
-  test::ScopedUtc utc_;
+  // DOS date words do not depend on where the tests run.
+  test::ScopedTimeZone utc_{"UTC0"};
 };
 
 TEST_F(DosViewScanTest, TheRecordsOfTheViewAreThoseOfTheSixteenBitRules) {

@@ -9,6 +9,7 @@
 #include "scan/recatalog_differences.h"
 #include "tests/scan/mapped_disk.h"
 #include "tests/scan/whole_disk_tree.h"
+#include "tests/support/scoped_time_zone.h"
 
 namespace voldex {
 namespace {
@@ -42,7 +43,8 @@ class WholeDiskRecatalogTest : public test::MappedDiskTest {
     return old;
   }
 
-  test::ScopedUtc utc_;
+  // DOS date words do not depend on where the tests run.
+  test::ScopedTimeZone utc_{"UTC0"};
   test::WholeDiskTree tree_;
 };
 

@@ -15,6 +15,7 @@
 #include "catalog/model/volume.h"
 #include "tests/scan/mapped_disk.h"
 #include "tests/scan/whole_disk_tree.h"
+#include "tests/support/scoped_time_zone.h"
 
 namespace voldex {
 namespace {
@@ -70,7 +71,8 @@ HostTree VolumeTree(const Volume& volume) {
 
 class WholeDiskScanTest : public test::MappedDiskTest {
  protected:
-  test::ScopedUtc utc_;
+  // DOS date words do not depend on where the tests run.
+  test::ScopedTimeZone utc_{"UTC0"};
 };
 
 TEST_F(WholeDiskScanTest, EveryFileOfTheTreeIsInTheVolumeWithItsNameSizeAndTime) {

@@ -100,22 +100,4 @@ WholeDiskTree MakeWholeDiskTree(const std::filesystem::path& root) {
   return tree;
 }
 
-ScopedUtc::ScopedUtc() {
-  if (const char* tz = std::getenv("TZ")) {
-    had_ = true;
-    saved_ = tz;
-  }
-  setenv("TZ", "UTC", 1);
-  tzset();
-}
-
-ScopedUtc::~ScopedUtc() {
-  if (had_) {
-    setenv("TZ", saved_.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
-}
-
 }  // namespace voldex::test

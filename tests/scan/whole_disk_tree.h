@@ -28,18 +28,4 @@ WholeDiskTree MakeWholeDiskTree(const std::filesystem::path& root);
 // Sets a file's or directory's modification time, seconds since 1970.
 void SetModifiedTime(const std::filesystem::path& path, std::int64_t seconds);
 
-// TZ=UTC for the life of the object, so that DOS date words do not depend
-// on where the tests run.
-class ScopedUtc {
- public:
-  ScopedUtc();
-  ~ScopedUtc();
-  ScopedUtc(const ScopedUtc&) = delete;
-  ScopedUtc& operator=(const ScopedUtc&) = delete;
-
- private:
-  std::string saved_;
-  bool had_ = false;
-};
-
 }  // namespace voldex::test
