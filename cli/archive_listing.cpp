@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "catalog/format/local_time_format.h"
 #include "catalog/format/text_format.h"
 #include "catalog/format/whole_disk_names.h"
 #include "catalog/model/record_layout.h"
@@ -74,20 +75,6 @@ ShownMember Shown(const MemberRecord& record, const MemberDetail* detail) {
   if (detail != nullptr) return {detail->path, detail->originalSize, detail->packedSize};
   return {NameOf(record), NumberAt(record, member_field::kOriginalSize),
           NumberAt(record, member_field::kPackedSize)};
-}
-
-// "2020-05-17T10:20:30+02:00": the local time and its offset from UTC.
-std::string LocalIsoTime(std::int64_t seconds) {
-  const auto instant = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  if (localtime_r(&instant, &local) == nullptr) return "";
-  char text[64];
-  const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-  const long offset = local.tm_gmtoff;
-  const long magnitude = offset < 0 ? -offset : offset;
-  std::snprintf(text + length, sizeof text - length, "%c%02ld:%02ld", offset < 0 ? '-' : '+',
-                magnitude / 3600, magnitude % 3600 / 60);
-  return text;
 }
 
 }  // namespace
@@ -165,21 +152,31 @@ void ArchiveContentsPrinter::PrintText(const ArchiveDetail* detail, const std::s
   text_ += " bytes, latest ";
   text_ += FormatDate(WordAt(archive, member_field::kDate));
   text_ += '\n';
-  ColumnLayout layout({{"Name", Align::kLeft, kPaddedNameWidth},
-                       {"Original", Align::kRight},
-                       {"Packed", Align::kRight},
-                       {"Date", Align::kLeft, kDateTimeWidth},
-                       {"Time", Align::kLeft, kDateTimeWidth}});
+  // The 16-bit view keeps its columns; in the whole view the member's path
+  // comes last, where a long one pushes no other column aside.
+  const bool pathLast = view_ != ArchiveView::kDos;
+  const ColumnLayout::Column name{"Name", Align::kLeft, pathLast ? 0 : kPaddedNameWidth};
+  std::vector<ColumnLayout::Column> columns = {{"Original", Align::kRight},
+                                               {"Packed", Align::kRight},
+                                               {"Date", Align::kLeft, kDateTimeWidth},
+                                               {"Time", Align::kLeft, kDateTimeWidth}};
+  columns.insert(pathLast ? columns.end() : columns.begin(), name);
+  ColumnLayout layout(std::move(columns));
+  const auto ordered = [pathLast](const std::array<std::string, 5>& cells) {
+    return pathLast
+               ? std::array<std::string_view, 5>{cells[1], cells[2], cells[3], cells[4], cells[0]}
+               : std::array<std::string_view, 5>{cells[0], cells[1], cells[2], cells[3], cells[4]};
+  };
   for (const auto& cells : lines) {
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-      layout.Widen(column, cells[column]);
+    const std::array<std::string_view, 5> views = ordered(cells);
+    for (std::size_t column = 0; column < views.size(); ++column) {
+      layout.Widen(column, views[column]);
     }
   }
   text_ += layout.Headings();
   text_ += '\n';
   for (const auto& cells : lines) {
-    const std::array<std::string_view, 5> views = {cells[0], cells[1], cells[2], cells[3],
-                                                   cells[4]};
+    const std::array<std::string_view, 5> views = ordered(cells);
     layout.AppendLine(views, text_);
   }
 }
@@ -202,9 +199,9 @@ void ArchiveContentsPrinter::PrintJson(const ArchiveDetail* detail, const std::s
         .Add("packed",
              static_cast<std::int64_t>(memberDetail ? memberDetail->packedSize
                                                     : NumberAt(member, member_field::kPackedSize)))
-        .Add("modified", LocalIsoTime(memberDetail && memberDetail->modified
-                                          ? *memberDetail->modified
-                                          : DosWordsAsLocalTime(date, time)));
+        .Add("modified", FormatIsoLocalTime(memberDetail && memberDetail->modified
+                                                ? *memberDetail->modified
+                                                : DosWordsAsLocalTime(date, time)));
     if (memberDetail && !memberDetail->method.empty()) line.Add("method", memberDetail->method);
     text_ += line.Text();
     text_ += '\n';

@@ -5,6 +5,7 @@
 #include "cli/command_arguments.h"
 #include "cli/commands.h"
 #include "cli/volume_listing.h"
+#include "platform/text/codepage.h"
 
 namespace voldex::cli {
 
@@ -27,6 +28,12 @@ int RunVolumesCommand(const std::vector<std::string>& arguments, std::ostream& o
     PrintVolumeJson(catalog, style.dosView, out);
   } else {
     PrintVolumeTable(catalog, style.dosView, TotalsLine::kWith, out);
+  }
+  // The table still shows its zero totals; a script learns from the status
+  // that nothing was listed.
+  if (catalog.volumes.empty()) {
+    err << "voldex-cli: no volumes in " << platform::Cp1252ToUtf8(catalog.path) << "\n";
+    return kExitFailed;
   }
   return kExitOk;
 }

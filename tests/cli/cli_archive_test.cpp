@@ -289,16 +289,17 @@ class CliWholeArchiveTest : public CliArchiveTest {
   test::ScopedTimeZone timeZone_{"<+0230>-2:30"};
 };
 
+// The member's path comes last, where a long one pushes nothing aside.
 const std::string kWholeListing =
     "Archive HUGE.ZIP: 2 members, 5,368.7M bytes, latest 04-03-21\n"
-    "Name            Original  Packed  Date      Time\n"
-    "small.txt              5       7  04-03-21  05:06:06\n"
-    "disk image.bin  5,368.7M      11  04-03-21  05:06:06\n"
+    "Original  Packed  Date      Time      Name\n"
+    "       5       7  04-03-21  05:06:06  small.txt\n"
+    "5,368.7M      11  04-03-21  05:06:06  disk image.bin\n"
     "\n"
     "Archive Sub Dir/My Archive.zip: 2 members, 16 bytes, latest 17-05-20\n"
-    "Name                       Original  Packed  Date      Time\n"
-    "A very long file name.txt         9       9  17-05-20  10:20:30\n"
-    "docs/r\xC3\xA9sum\xC3\xA9 caf\xC3\xA9.txt              7       7  17-05-20  10:20:30\n";
+    "Original  Packed  Date      Time      Name\n"
+    "       9       9  17-05-20  10:20:30  A very long file name.txt\n"
+    "       7       7  17-05-20  10:20:30  docs/r\xC3\xA9sum\xC3\xA9 caf\xC3\xA9.txt\n";
 
 const std::string kDosListing =
     "Archive HUGE    ZIP: 2 members, 4 bytes, latest 04-03-21\n"
@@ -310,6 +311,19 @@ const std::string kDosListing =
     "Name         Original  Packed  Date      Time\n"
     "A very long         9       9  17-05-20  10:20:30\n"
     "r\xC3\xA9sum\xC3\xA9 caf\xC3\xA9         7       7  17-05-20  10:20:30\n";
+
+// The records alone, as the whole view shows an archive its companion
+// does not describe: the view's columns, the records' names and sizes.
+const std::string kRecordsInWholeColumns =
+    "Archive HUGE    ZIP: 2 members, 4 bytes, latest 04-03-21\n"
+    "Original  Packed  Date      Time      Name\n"
+    "       5       7  04-03-21  05:06:06  small   txt\n"
+    "4,294.9M      11  04-03-21  05:06:06  disk imageb\n"
+    "\n"
+    "Archive MYCUHA~1ZIP: 2 members, 16 bytes, latest 17-05-20\n"
+    "Original  Packed  Date      Time      Name\n"
+    "       9       9  17-05-20  10:20:30  A very long\n"
+    "       7       7  17-05-20  10:20:30  r\xC3\xA9sum\xC3\xA9 caf\xC3\xA9\n";
 
 TEST_F(CliWholeArchiveTest, ArchivesShowsWholeNamesAndTrueSizesByDefault) {
   MakeArchives();
@@ -367,7 +381,9 @@ TEST_F(CliWholeArchiveTest, ArchivesWithoutAMatchingCompanionShowTheirRecords) {
   // Appended: the copy of HUGE.ZIP's group at the end has no block.
   test::WriteHostFile(listing, records + hugeGroup);
   CliResult result = RunCommand({"archives", catalog_, "DISK1"});
-  EXPECT_EQ(result.out, kWholeListing + "\n" + kDosListing.substr(0, kDosListing.find("\n\n") + 1));
+  EXPECT_EQ(result.out,
+            kWholeListing + "\n" +
+                kRecordsInWholeColumns.substr(0, kRecordsInWholeColumns.find("\n\n") + 1));
 
   // Rewritten: a member's size changed.
   std::string rewritten = records;
@@ -376,9 +392,9 @@ TEST_F(CliWholeArchiveTest, ArchivesWithoutAMatchingCompanionShowTheirRecords) {
   result = RunCommand({"archives", catalog_, "DISK1"});
   EXPECT_EQ(result.out.substr(0, result.out.find("\n\n")),
             "Archive HUGE    ZIP: 2 members, 4 bytes, latest 04-03-21\n"
-            "Name         Original  Packed  Date      Time\n"
-            "small   txt         6       7  04-03-21  05:06:06\n"
-            "disk imageb  4,294.9M      11  04-03-21  05:06:06");
+            "Original  Packed  Date      Time      Name\n"
+            "       6       7  04-03-21  05:06:06  small   txt\n"
+            "4,294.9M      11  04-03-21  05:06:06  disk imageb");
   EXPECT_EQ(result.out.substr(result.out.find("\n\n")),
             kWholeListing.substr(kWholeListing.find("\n\n")));
 
@@ -386,7 +402,7 @@ TEST_F(CliWholeArchiveTest, ArchivesWithoutAMatchingCompanionShowTheirRecords) {
   fs::remove(companion);
   result = RunCommand({"archives", catalog_, "DISK1"});
   EXPECT_EQ(result.status, kExitOk);
-  EXPECT_EQ(result.out, kDosListing);
+  EXPECT_EQ(result.out, kRecordsInWholeColumns);
 }
 
 // Renaming a volume rewrites the listing's volume record only; the

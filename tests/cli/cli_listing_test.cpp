@@ -130,10 +130,11 @@ TEST_F(CliListingTest, VolumesListsEveryFieldInTableOrderWithTotals) {
   EXPECT_TRUE(boxes_.shown().empty());
 }
 
-TEST_F(CliListingTest, VolumesOfAnEmptyCatalogShowsZeroTotals) {
+TEST_F(CliListingTest, VolumesOfAnEmptyCatalogShowsZeroTotalsAndExitsWithOne) {
   Save({});
   const CliResult result = RunCommand({"volumes", CatalogHostPath()});
-  ASSERT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_EQ(result.status, kExitFailed);
+  EXPECT_EQ(result.err, "voldex-cli: no volumes in C:\\CATS\\HOME.CAT\n");
   EXPECT_EQ(Lines(result.out),
             (std::vector<std::string>{"Volume     Medium  Files  Used  Free  Catalogued  Group  "
                                       "Location  Owner  Description",

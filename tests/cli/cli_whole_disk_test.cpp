@@ -240,9 +240,15 @@ TEST_F(WholeDiskCommandTest, ListingNothingExitsWithOne) {
   EXPECT_EQ(blank.err, "voldex-cli: no files to list in C:\\CATS\\HOME.CAT\n");
 
   ASSERT_EQ(RunCommand({"new", (home_.DriveC() / "cats" / "empty.cat").string()}).status, kExitOk);
-  const CliResult empty = RunCommand({"files", (home_.DriveC() / "cats" / "empty.cat").string()});
-  EXPECT_EQ(empty.status, kExitFailed);
-  EXPECT_EQ(empty.out, "");
+  const std::string emptyCatalog = (home_.DriveC() / "cats" / "empty.cat").string();
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"files", emptyCatalog},
+        std::vector<std::string>{"volumes", emptyCatalog, "--json"}}) {
+    const CliResult empty = RunCommand(arguments);
+    EXPECT_EQ(empty.status, kExitFailed) << arguments[0];
+    EXPECT_EQ(empty.out, "") << arguments[0];
+    EXPECT_NE(empty.err, "") << arguments[0];
+  }
   EXPECT_TRUE(boxes_.shown().empty());
 }
 
