@@ -76,7 +76,9 @@ class CompanionDecoderTest : public ::testing::Test {
 };
 
 TEST_F(CompanionDecoderTest, AWholeSectionGivesEveryField) {
-  ASSERT_TRUE(DecodeSection(Section({}), *volume_, staged_));
+  // The staged directory names point into the section's bytes: they stay.
+  const std::vector<std::uint8_t> section = Section({});
+  ASSERT_TRUE(DecodeSection(section, *volume_, staged_));
 
   EXPECT_EQ(staged_.hostUsedBytes, -1);
   EXPECT_EQ(staged_.hostFreeBytes, 1000);
