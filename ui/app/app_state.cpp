@@ -26,4 +26,10 @@ void ResetAppState() {
   Instance() = std::make_unique<AppState>();
 }
 
+platform::gui::LResult AnswerProgramControlColour(platform::gui::WParam wParam,
+                                                  platform::gui::LParam lParam) {
+  const AppState& app = App();
+  return app.controlColour ? app.controlColour(wParam, lParam) : 0;
+}
+
 }  // namespace voldex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct AppState {
   std::string startupDirectory;
   // The start-up day as an MS-DOS date word.
   std::uint16_t today = 0;
+  // The colour rule of the program's child controls, answering
+  // kWmCtlColor; the main window sets it with its display resources.
+  std::function<platform::gui::LResult(platform::gui::WParam, platform::gui::LParam)> controlColour;
 };
 
 // The one instance.
@@ -43,5 +47,10 @@ AppState& App();
 // Puts every field back to its start-up value, closing and freeing an open
 // catalog: what a new main window starts from.
 void ResetAppState();
+
+// Answers a dialog's kWmCtlColor by the program's colour rule; 0 (the
+// platform's colours) before the main window has set the rule up.
+platform::gui::LResult AnswerProgramControlColour(platform::gui::WParam wParam,
+                                                  platform::gui::LParam lParam);
 
 }  // namespace voldex

@@ -90,9 +90,10 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   OnMessage(gui::kWmButtonHover, &MainWindow::ButtonHover);
   OnMessage(gui::kWmMenuSelect, &MainWindow::MenuSelect);
   OnMessage(gui::kWmMouseMove, &MainWindow::MouseMove);
-  OnMessage(gui::kWmCtlColor, [this](WParam wParam, LParam lParam) {
+  App().controlColour = [this](WParam wParam, LParam lParam) {
     return AnswerControlColour(wParam, lParam, displays_, resources_);
-  });
+  };
+  OnMessage(gui::kWmCtlColor, &AnswerProgramControlColour);
   OnMessage(gui::kWmClose, [this](WParam, LParam) -> LResult {
     Exit();
     return 0;
@@ -135,6 +136,7 @@ void MainWindow::MapCommands() {
 
 MainWindow::~MainWindow() {
   if (App().mainWindow == handle()) App().mainWindow = 0;
+  App().controlColour = nullptr;
 }
 
 bool MainWindow::Open() {
