@@ -50,8 +50,10 @@ void ReadDescriptionsAndCountArchives(const ScanVolume& scan, const CatalogueOpt
     if (options.use4Dos && file->Name() == kDescriptIonStoredName && file->directory != nullptr &&
         RecordPathIsWhole(*file->directory)) {
       ++descriptionFiles;
-      events.Progress("Reading DESCRIPT.ION file " + std::to_string(descriptionFiles) + "...");
-      ReadDescriptions(*file, scan.drive, options.rep4Dos);
+      const std::string text =
+          "Reading DESCRIPT.ION file " + std::to_string(descriptionFiles) + "...";
+      events.Progress(text);
+      ReadDescriptions(*file, scan.drive, options.rep4Dos, [&] { events.Progress(text); });
     }
   }
 }

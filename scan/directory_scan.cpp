@@ -12,6 +12,7 @@
 #include "platform/text/codepage.h"
 #include "scan/file_list_builder.h"
 #include "scan/medium.h"
+#include "scan/progress_pulse.h"
 
 namespace voldex {
 
@@ -58,7 +59,11 @@ bool ShownByDosName(std::string_view hostName, std::string_view dosName) {
 class DirectoryWalk {
  public:
   DirectoryWalk(Volume& volume, char drive, const ScanProgress& progress)
-      : volume_(volume), drive_(drive), progress_(progress) {}
+      : volume_(volume),
+        drive_(drive),
+        progress_(progress),
+        pulse_(progress ? [this] { progress_(shown_); } : std::function<void()>{},
+               kScanEntriesPerProgress) {}
 
   DosError Run();
 
@@ -86,7 +91,7 @@ class DirectoryWalk {
   DosError DriveError() const;
   void Finish();
   // The progress text, with the search pattern after it when given.
-  void Show(std::string_view text, std::string_view pattern = {}) const;
+  void Show(std::string_view text, std::string_view pattern = {});
 
   Volume& volume_;
   const char drive_;
@@ -96,6 +101,9 @@ class DirectoryWalk {
   std::size_t depth_ = 0;
   FindEntry entry_;
   std::string pattern_;
+  std::string shown_;
+  // Shows the last text again while one directory's entries go on.
+  ProgressPulse pulse_;
   DirectoryRecord* lastDirectory_ = nullptr;
   DirectoryRecord* firstHostOnlyDirectory_ = nullptr;
   DirectoryRecord* lastHostOnlyDirectory_ = nullptr;
@@ -125,6 +133,7 @@ DosError DirectoryWalk::Run() {
         continue;
       }
       AddFile(level, entry_, !hidden);
+      pulse_.Step();
       error = level.find.Next(entry_);
       continue;
     }
@@ -293,8 +302,11 @@ void DirectoryWalk::Finish() {
   Show({});
 }
 
-void DirectoryWalk::Show(std::string_view text, std::string_view pattern) const {
-  if (progress_) progress_(std::string(text).append(pattern));
+void DirectoryWalk::Show(std::string_view text, std::string_view pattern) {
+  pulse_.Restart();
+  if (!progress_) return;
+  shown_.assign(text).append(pattern);
+  progress_(shown_);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/dos/dos_error.h"
 #include "scan/directory_scan.h"
@@ -23,6 +25,7 @@ using test::FindDirectory;
 using test::FindFile;
 using test::ListedFiles;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 class DirectoryScanTest : public test::MappedDiskTest {};
 
@@ -175,6 +178,20 @@ TEST_F(DirectoryScanTest, ProgressNamesEachDirectoryAndEndsCleared) {
   Scan([&texts](std::string_view text) { texts.emplace_back(text); });
   EXPECT_THAT(texts, ElementsAre("Scanning D:\\*.*", "Scanning directories...\rD:\\DOCS\\*.*",
                                  "Scanning directories...\rD:\\DOCS\\OLD\\*.*", ""));
+}
+
+TEST_F(DirectoryScanTest, ADirectoryOfManyFilesShowsItsTextAgainAsItIsRead) {
+  constexpr int kFiles = 5000;
+  for (int file = 0; file < kFiles; ++file) {
+    WriteFile("docs/file" + std::to_string(file) + ".txt");
+  }
+  std::vector<std::string> texts;
+  Scan([&texts](std::string_view text) { texts.emplace_back(text); });
+  std::vector<std::string> expected{"Scanning D:\\*.*"};
+  expected.insert(expected.end(), 1 + kFiles / kScanEntriesPerProgress,
+                  "Scanning directories...\rD:\\DOCS\\*.*");
+  expected.emplace_back();
+  EXPECT_THAT(texts, ElementsAreArray(expected));
 }
 
 TEST_F(DirectoryScanTest, DirectoriesWhosePathWouldNotFitArePassedOver) {
