@@ -9,6 +9,7 @@
 
 #include "catalog/volumes/volume_table.h"
 #include "platform/dos/drive_table.h"
+#include "scan/descriptions.h"
 #include "tests/support/catalog_builder.h"
 
 namespace voldex {
@@ -119,6 +120,18 @@ TEST_F(CataloguingTest, NewVolumeTakesTheLabelDescriptionsAndTheGroupSelection) 
   EXPECT_NE(
       std::find(events_.progress.begin(), events_.progress.end(), "Reading DESCRIPT.ION file 1..."),
       events_.progress.end());
+}
+
+TEST_F(CataloguingTest, ALongDescriptIonShowsItsTextAgainAsItIsRead) {
+  constexpr int kLines = 3000;
+  std::string lines;
+  for (int line = 0; line < kLines; ++line) lines += "gone" + std::to_string(line) + ".txt x\r\n";
+  Write("DOCS/DESCRIPT.ION", lines + "guide.doc The user guide\r\n");
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  EXPECT_EQ(FindFile(*catalog_.volumes[0], "GUIDE   DOC")->Description(), "The user guide");
+  EXPECT_GE(std::count(events_.progress.begin(), events_.progress.end(),
+                       "Reading DESCRIPT.ION file 1..."),
+            1 + kLines / kDescriptionStepsPerProgress);
 }
 
 TEST_F(CataloguingTest, WithoutFourDosDescriptionsAreNotRead) {
