@@ -16,11 +16,11 @@
 #include "catalog/model/record_layout.h"
 #include "catalog/model/stored_name.h"
 #include "catalog/volumes/archive_contents.h"
+#include "platform/base/progress_pulse.h"
 #include "platform/clock/clock.h"
 #include "platform/dos/dos_file.h"
 #include "platform/shell/message_box.h"
 #include "scan/archive_contents_reader.h"
-#include "scan/progress_pulse.h"
 
 namespace voldex {
 
@@ -137,7 +137,8 @@ bool CopyUnchangedListings(std::string_view archiveDirectory, std::string_view o
   constexpr std::string_view kCopying = "Copying archive contents data from old ACT file...";
   events.Progress(kCopying);
   // An old file of many thousand members takes a while to go through.
-  ProgressPulse pulse([&events] { events.Progress(kCopying); }, kArchiveRecordsPerProgress);
+  platform::ProgressPulse pulse([&events] { events.Progress(kCopying); },
+                                kArchiveRecordsPerProgress);
   const arclist::ListingCompanion companion = arclist::ReadCompanionOf(oldPath);
   const UnchangedArchives unchanged(volume);
   CopyBuffer buffer(newFile);

@@ -5,10 +5,10 @@
 #include <unordered_map>
 
 #include "catalog/model/stored_name.h"
+#include "platform/base/progress_pulse.h"
 #include "platform/dos/dos_file.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/codepage.h"
-#include "scan/progress_pulse.h"
 #include "scan/text_line_reader.h"
 
 namespace voldex {
@@ -78,7 +78,7 @@ bool MayDescribe(std::string_view current, bool replace) {
 // many files.
 class DirectoryFiles {
  public:
-  DirectoryFiles(const DirectoryRecord& directory, ProgressPulse& pulse) {
+  DirectoryFiles(const DirectoryRecord& directory, platform::ProgressPulse& pulse) {
     for (FileRecord* file = directory.firstFile; file != nullptr; file = file->nextInDirectory) {
       byStoredName_.emplace(file->Name(), file);
       if (!file->hostName.empty()) {
@@ -130,7 +130,7 @@ void ReadDescriptions(const FileRecord& descriptIon, char drive, bool replace,
 
   platform::dos::DosFile file;
   if (file.Open(path, platform::dos::OpenMode::kRead) != platform::dos::kNoError) return;
-  ProgressPulse pulse(stillReading, kDescriptionStepsPerProgress);
+  platform::ProgressPulse pulse(stillReading, kDescriptionStepsPerProgress);
   const DirectoryFiles files(*directory, pulse);
   WindowsTextLineReader lines(file, kLongestLine);
   std::string line;

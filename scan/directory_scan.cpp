@@ -6,13 +6,14 @@
 
 #include "catalog/model/record_layout.h"
 #include "catalog/model/stored_name.h"
+#include "platform/base/progress_pulse.h"
 #include "platform/dos/dos_find.h"
 #include "platform/dos/dos_path.h"
+#include "platform/dos/listing_pulse.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/codepage.h"
 #include "scan/file_list_builder.h"
 #include "scan/medium.h"
-#include "scan/progress_pulse.h"
 
 namespace voldex {
 
@@ -62,8 +63,8 @@ class DirectoryWalk {
       : volume_(volume),
         drive_(drive),
         progress_(progress),
-        pulse_(progress ? [this] { progress_(shown_); } : std::function<void()>{},
-               kScanEntriesPerProgress) {}
+        pulse_(ShowAgain(), kScanEntriesPerProgress),
+        listingPulse_(ShowAgain()) {}
 
   DosError Run();
 
@@ -92,6 +93,8 @@ class DirectoryWalk {
   void Finish();
   // The progress text, with the search pattern after it when given.
   void Show(std::string_view text, std::string_view pattern = {});
+  // Shows the last text again; nothing when no one listens.
+  std::function<void()> ShowAgain();
 
   Volume& volume_;
   const char drive_;
@@ -102,8 +105,10 @@ class DirectoryWalk {
   FindEntry entry_;
   std::string pattern_;
   std::string shown_;
-  // Shows the last text again while one directory's entries go on.
-  ProgressPulse pulse_;
+  // Shows the last text again while one directory's entries go on, and
+  // while a search reads a directory before its first entry comes.
+  platform::ProgressPulse pulse_;
+  platform::dos::ListingPulse listingPulse_;
   DirectoryRecord* lastDirectory_ = nullptr;
   DirectoryRecord* firstHostOnlyDirectory_ = nullptr;
   DirectoryRecord* lastHostOnlyDirectory_ = nullptr;
@@ -300,6 +305,11 @@ void DirectoryWalk::Finish() {
     volume_.hostUsedBytes = wholeBytes_ != volume_.UsedBytes() ? wholeBytes_ : -1;
   }
   Show({});
+}
+
+std::function<void()> DirectoryWalk::ShowAgain() {
+  if (!progress_) return {};
+  return [this] { progress_(shown_); };
 }
 
 void DirectoryWalk::Show(std::string_view text, std::string_view pattern) {

@@ -10,9 +10,11 @@ namespace voldex {
 
 // Receives the progress texts of a scan ("Scanning D:\*.*"). A window lets
 // its pending messages run there, so the walk calls it at each directory and
-// again, with the text it showed last, after every kScanEntriesPerProgress
-// entries of one directory: a directory of many thousand files, or on a
-// slow mount, never keeps the window waiting long.
+// again, with the text it showed last, every few hundred entries while a
+// directory is read, named and looked at (platform/dos/listing_pulse.h) and
+// after every kScanEntriesPerProgress entries it delivers: a directory of
+// many thousand files, or on a slow mount, never keeps the window waiting
+// long.
 using ScanProgress = std::function<void(std::string_view text)>;
 inline constexpr int kScanEntriesPerProgress = 256;
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/dos/listing_pulse.h"
 #include "platform/dos/short_name.h"
 #include "platform/text/codepage.h"
 
@@ -16,6 +17,9 @@ namespace platform::dos {
 namespace {
 
 constexpr std::size_t kReadBufferSize = 32768;
+// About as many comparisons as a sort spends per entry of a large
+// directory: its listing pulse counts them as one entry.
+constexpr unsigned kComparisonsPerStep = 16;
 
 bool IsDotName(std::string_view hostName) {
   return !hostName.empty() && hostName.front() == '.';
@@ -29,6 +33,7 @@ void AssignDosNames(std::vector<ListedName>& entries) {
   taken.reserve(entries.size());
   std::vector<ListedName*> needAlias;
   for (ListedName& entry : entries) {
+    ListingStep();
     entry.dosName.clear();
     if (IsDotName(entry.hostName)) {
       entry.dosName = Utf8ToCp1252(entry.hostName, '_');
@@ -48,6 +53,7 @@ void AssignDosNames(std::vector<ListedName>& entries) {
   // does not search from ~1 each time.
   std::unordered_map<std::string, unsigned> nextNumber;
   for (ListedName* entry : needAlias) {
+    ListingStep();
     const AliasParts parts = AliasPartsOf(entry->hostName);
     unsigned& number = nextNumber.try_emplace(parts.stem + '.' + parts.extension, 1).first->second;
     std::string alias = AliasName(parts, number);
@@ -71,10 +77,16 @@ DosError ReadDirectoryNames(int directoryFd, std::vector<ListedName>& entries) {
       const auto* entry = reinterpret_cast<const dirent64*>(buffer.data() + at);
       at += entry->d_reclen;
       const std::string_view name = entry->d_name;
-      if (name != "." && name != "..") entries.push_back({std::string(name), {}, entry->d_type});
+      if (name == "." || name == "..") continue;
+      entries.push_back({std::string(name), {}, entry->d_type});
+      ListingStep();
     }
   }
-  std::ranges::sort(entries, {}, &ListedName::hostName);
+  unsigned comparisons = 0;
+  std::ranges::sort(entries, [&comparisons](const ListedName& a, const ListedName& b) {
+    if (++comparisons % kComparisonsPerStep == 0) ListingStep();
+    return a.hostName < b.hostName;
+  });
   AssignDosNames(entries);
   return kNoError;
 }

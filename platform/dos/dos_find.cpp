@@ -15,6 +15,7 @@
 #include "platform/dos/dos_wildcard.h"
 #include "platform/dos/drive_table.h"
 #include "platform/dos/listing_cache.h"
+#include "platform/dos/listing_pulse.h"
 #include "platform/dos/volume_label.h"
 
 namespace platform::dos {
@@ -116,6 +117,7 @@ DosError DosFind::FirstInDirectory(const std::filesystem::path& directory, std::
   if (error == kNoError) {
     FindEntry found;
     for (const ListedName& listed : state_->listing->entries()) {
+      ListingStep();
       if (!MatchesDosPattern(names, listed.dosName) || !Describe(fd, listed, found)) continue;
       if ((found.attributes & kExclusiveAttributes & ~attributes) != 0) continue;
       state_->entries.push_back(std::move(found));

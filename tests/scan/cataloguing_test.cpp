@@ -1,5 +1,6 @@
 #include "scan/cataloguing.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,15 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "catalog/volumes/volume_merge.h"
 #include "catalog/volumes/volume_table.h"
 #include "platform/dos/drive_table.h"
 #include "scan/descriptions.h"
+#include "scan/directory_scan.h"
+#include "scan/scan_volume.h"
 #include "tests/support/catalog_builder.h"
 
 namespace voldex {
 namespace {
 
 using test::kToday;
+using ::testing::Each;
+using ::testing::Eq;
 
 class RecordingEvents : public CataloguingEvents {
  public:
@@ -205,6 +211,24 @@ TEST_F(CataloguingTest, RecatalogueKeepsWhatTheUserEnteredAndShowsTheDifferences
   EXPECT_TRUE(catalog_.modified);
   EXPECT_EQ(catalog_.totals.all.volumes, 1);
   EXPECT_EQ(catalog_.totals.all.files, 3);
+}
+
+TEST_F(CataloguingTest, TheMergeOfALargeRecatalogueShowsTheLastTextAgain) {
+  constexpr int kFiles = 5000;
+  for (int file = 0; file < kFiles; ++file) Write("MANY/F" + std::to_string(file) + ".TXT", "");
+  options_.use4Dos = false;
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+
+  ScanVolume scan;
+  ASSERT_EQ(PrepareScanVolume('T', scan, 0), 0);
+  ASSERT_EQ(ScanDirectories(scan, {}), 0);
+  events_.progress.clear();
+  options_.volumeIdText = "DATA01";
+  ASSERT_EQ(CatalogueScanVolume(catalog_, scan, options_, events_, views_, 0).outcome,
+            CatalogueOutcome::kInserted);
+  // No text of its own until then: the empty one the scan left behind.
+  EXPECT_THAT(events_.progress, Each(Eq("")));
+  EXPECT_GE(events_.progress.size(), static_cast<std::size_t>(kFiles / kMergeFilesPerPulse));
 }
 
 TEST_F(CataloguingTest, DeclinedRecatalogueChangesNothing) {

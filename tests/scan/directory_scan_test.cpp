@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dos/dos_error.h"
+#include "platform/dos/listing_pulse.h"
 #include "scan/directory_scan.h"
 #include "scan/scan_volume.h"
 #include "tests/scan/mapped_disk.h"
@@ -24,8 +25,9 @@ using test::FileNamesInDirectory;
 using test::FindDirectory;
 using test::FindFile;
 using test::ListedFiles;
+using ::testing::Each;
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
+using ::testing::Eq;
 
 class DirectoryScanTest : public test::MappedDiskTest {};
 
@@ -187,11 +189,16 @@ TEST_F(DirectoryScanTest, ADirectoryOfManyFilesShowsItsTextAgainAsItIsRead) {
   }
   std::vector<std::string> texts;
   Scan([&texts](std::string_view text) { texts.emplace_back(text); });
-  std::vector<std::string> expected{"Scanning D:\\*.*"};
-  expected.insert(expected.end(), 1 + kFiles / kScanEntriesPerProgress,
-                  "Scanning directories...\rD:\\DOCS\\*.*");
-  expected.emplace_back();
-  EXPECT_THAT(texts, ElementsAreArray(expected));
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts.front(), "Scanning D:\\*.*");
+  EXPECT_EQ(texts.back(), "");
+  const std::vector<std::string> docs(texts.begin() + 1, texts.end() - 1);
+  EXPECT_THAT(docs, Each(Eq("Scanning directories...\rD:\\DOCS\\*.*")));
+  // Once as the walk enters the directory; again while its listing is
+  // read, named and looked at, before the first entry comes; and again as
+  // its entries come.
+  EXPECT_GE(docs.size(), 1 + 3 * kFiles / platform::dos::kListingEntriesPerPulse +
+                             kFiles / kScanEntriesPerProgress);
 }
 
 TEST_F(DirectoryScanTest, DirectoriesWhosePathWouldNotFitArePassedOver) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-namespace voldex {
+namespace platform {
 
 // Calls its action once every `every` steps of a long piece of work: a
 // window waiting on the work lets its pending messages run there, so a
@@ -20,6 +20,7 @@ class ProgressPulse {
     steps_ = 0;
     if (action_) action_();
   }
+  bool HasAction() const { return static_cast<bool>(action_); }
   // The work has just shown progress of its own: count afresh.
   void Restart() { steps_ = 0; }
 
@@ -29,4 +30,4 @@ class ProgressPulse {
   int steps_ = 0;
 };
 
-}  // namespace voldex
+}  // namespace platform
