@@ -21,6 +21,14 @@ constexpr std::size_t kReadBufferSize = 32768;
 // directory: its listing pulse counts them as one entry.
 constexpr unsigned kComparisonsPerStep = 16;
 
+// Lets a table of one directory's names go an entry at a time, each a step
+// of the listing pulse: a table of many thousand names, let go at once, is
+// a silence of its own.
+template <typename Table>
+void ReleaseInSteps(Table& table) {
+  for (auto item = table.begin(); item != table.end(); item = table.erase(item)) ListingStep();
+}
+
 bool IsDotName(std::string_view hostName) {
   return !hostName.empty() && hostName.front() == '.';
 }
@@ -52,6 +60,8 @@ void AssignDosNames(std::vector<ListedName>& entries) {
   // number to try is kept per alias, so that a crowd of colliding names
   // does not search from ~1 each time.
   std::unordered_map<std::string, unsigned> nextNumber;
+  // Sized once: growing it rehashes every alias made so far.
+  nextNumber.reserve(needAlias.size());
   for (ListedName* entry : needAlias) {
     ListingStep();
     const AliasParts parts = AliasPartsOf(entry->hostName);
@@ -62,6 +72,8 @@ void AssignDosNames(std::vector<ListedName>& entries) {
     entry->dosName = std::move(alias);
     taken.insert(entry->dosName);
   }
+  ReleaseInSteps(nextNumber);
+  ReleaseInSteps(taken);
 }
 
 DosError ReadDirectoryNames(int directoryFd, std::vector<ListedName>& entries) {

@@ -116,6 +116,9 @@ DosError DosFind::FirstInDirectory(const std::filesystem::path& directory, std::
                                 : DosErrorFromErrno(errno);
   if (error == kNoError) {
     FindEntry found;
+    // Room for them all at once: growing would move every entry found so
+    // far, many thousand at a time, between two steps of the pulse.
+    state_->entries.reserve(state_->listing->entries().size());
     for (const ListedName& listed : state_->listing->entries()) {
       ListingStep();
       if (!MatchesDosPattern(names, listed.dosName) || !Describe(fd, listed, found)) continue;
