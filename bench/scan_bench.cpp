@@ -1,6 +1,8 @@
 // Cataloguing a disk: the directory scan of a generated tree of 200,000
 // files with long names, a fifth of them deeper than the seven levels of the
-// 16-bit view, side by side with find listing the same tree.
+// 16-bit view, side by side with find listing the same tree; and the longest
+// wait between two progress calls while a directory of 200,000 files is
+// scanned, catalogued and catalogued again.
 // Figures and how to run them: bench/README.md.
 
 #include <benchmark/benchmark.h>
@@ -8,13 +10,18 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "catalog/model/catalog.h"
+#include "catalog/volumes/catalog_views.h"
 #include "platform/dos/drive_table.h"
+#include "scan/cataloguing.h"
 #include "scan/directory_scan.h"
 #include "scan/scan_volume.h"
 
@@ -127,6 +134,113 @@ void BM_FindPrintf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFiles);
 }
 BENCHMARK(BM_FindPrintf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+
+constexpr int kFlatFiles = 200'000;
+constexpr char kFlatDrive = 'F';
+
+// One directory of 200,000 empty files with long names, mapped as a fixed
+// drive: what a progress call per directory alone would leave silent.
+struct FlatTree {
+  std::filesystem::path directory;
+
+  FlatTree() {
+    directory = std::filesystem::temp_directory_path() / "voldex-flat-bench";
+    std::filesystem::remove_all(directory);
+    const std::filesystem::path files = directory / "tree" / "Many files";
+    std::filesystem::create_directories(files);
+    for (int file = 0; file < kFlatFiles; ++file) {
+      std::ofstream(files / Numbered("A file with a long name %06d.txt", file));
+    }
+    platform::dos::Drive drive;
+    drive.letter = kFlatDrive;
+    drive.root = directory / "tree";
+    drive.kind = platform::dos::DriveKind::kFixed;
+    drive.mediaDescriptor = 0xF8;
+    platform::dos::Drives().Map(drive);
+  }
+  ~FlatTree() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+  }
+};
+
+// The longest time between two calls, from the first mark to the last.
+class GapClock {
+ public:
+  void Mark() {
+    const auto now = std::chrono::steady_clock::now();
+    longest_ = std::max(longest_, now - last_);
+    last_ = now;
+    ++calls_;
+  }
+  double LongestMilliseconds() const {
+    return std::chrono::duration<double, std::milli>(longest_).count();
+  }
+  int Calls() const { return calls_; }
+
+ private:
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration longest_{};
+  int calls_ = 0;
+};
+
+class GapEvents : public voldex::CataloguingEvents {
+ public:
+  explicit GapEvents(GapClock& clock) : clock_(clock) {}
+  void Progress(std::string_view) override { clock_.Mark(); }
+  bool ConfirmRecatalog(const voldex::Volume&, const voldex::Volume&,
+                        const voldex::RecatalogDifferences&) override {
+    return true;
+  }
+  bool CancelRequested() override { return false; }
+
+ private:
+  GapClock& clock_;
+};
+
+// The scan alone (from its first call to its last), then a catalogue of the
+// scan and a recatalogue of a second scan in its place, each timed from
+// its start to its end as the dialog's OK would run them: the longest
+// silence a window would see in each.
+void BM_LongestProgressGap(benchmark::State& state) {
+  static FlatTree tree;
+  double scanGap = 0;
+  double catalogueGap = 0;
+  double recatalogueGap = 0;
+  for (auto _ : state) {
+    voldex::Catalog catalog;
+    voldex::NoCatalogViews views;
+    voldex::CatalogueOptions options;
+    options.volumeIdText = "FLAT";
+    options.confirmRecatalog = false;
+    options.scanArchives = false;
+    for (double* gap : {&catalogueGap, &recatalogueGap}) {
+      voldex::ScanVolume scan;
+      GapClock scanClock;
+      if (voldex::PrepareScanVolume(kFlatDrive, scan, 0) != 0 ||
+          voldex::ScanDirectories(scan, [&scanClock](std::string_view) { scanClock.Mark(); }) !=
+              0 ||
+          scan.volume->WholeFileCount() != kFlatFiles) {
+        state.SkipWithError("scan failed");
+        return;
+      }
+      scanGap = std::max(scanGap, scanClock.LongestMilliseconds());
+      GapClock clock;
+      GapEvents events(clock);
+      if (voldex::CatalogueScanVolume(catalog, scan, options, events, views, 0).outcome !=
+          voldex::CatalogueOutcome::kInserted) {
+        state.SkipWithError("catalogue failed");
+        return;
+      }
+      clock.Mark();
+      *gap = std::max(*gap, clock.LongestMilliseconds());
+    }
+  }
+  state.counters["scan_gap_ms"] = scanGap;
+  state.counters["catalogue_gap_ms"] = catalogueGap;
+  state.counters["recatalogue_gap_ms"] = recatalogueGap;
+}
+BENCHMARK(BM_LongestProgressGap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

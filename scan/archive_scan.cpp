@@ -16,6 +16,7 @@
 #include "catalog/model/record_layout.h"
 #include "catalog/model/stored_name.h"
 #include "catalog/volumes/archive_contents.h"
+#include "platform/base/progress_pulse.h"
 #include "platform/clock/clock.h"
 #include "platform/dos/dos_file.h"
 #include "platform/shell/message_box.h"
@@ -133,7 +134,11 @@ bool CopyUnchangedListings(std::string_view archiveDirectory, std::string_view o
   const std::string oldPath = ArchiveContentsPath(archiveDirectory, oldName);
   ArchiveContentsReader old;
   if (old.Open(oldPath) != kNoError) return false;
-  events.Progress("Copying archive contents data from old ACT file...");
+  constexpr std::string_view kCopying = "Copying archive contents data from old ACT file...";
+  events.Progress(kCopying);
+  // An old file of many thousand members takes a while to go through.
+  platform::ProgressPulse pulse([&events] { events.Progress(kCopying); },
+                                kArchiveRecordsPerProgress);
   const arclist::ListingCompanion companion = arclist::ReadCompanionOf(oldPath);
   const UnchangedArchives unchanged(volume);
   CopyBuffer buffer(newFile);
@@ -149,6 +154,7 @@ bool CopyUnchangedListings(std::string_view archiveDirectory, std::string_view o
         !unchanged.Contains(RecordName(record))) {
       more = old.Next(record);
       ++oldNumber;
+      pulse.Step();
       continue;
     }
     group.assign(1, record);
@@ -156,6 +162,7 @@ bool CopyUnchangedListings(std::string_view archiveDirectory, std::string_view o
     while ((more = old.Next(record)) &&
            record[member_field::kKind] == arclist::record_kind::kMember) {
       group.push_back(record);
+      pulse.Step();
     }
     if (const arclist::ArchiveDetail* detail = companion.Find(oldNumber, group)) {
       companionBlocks += arclist::EncodeCompanionBlock(newNumber, group, *detail);

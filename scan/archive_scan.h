@@ -23,6 +23,11 @@ struct ArchiveScanRequest {
   bool recatalog = false;
 };
 
+// While the listings of unchanged archives are copied from the old file,
+// its progress text is shown again after every so many records, so that a
+// window can let its pending messages run.
+inline constexpr int kArchiveRecordsPerProgress = 1024;
+
 // Lists the members of the volume's archives into a new archive contents
 // file and gives the volume its name. On a recatalogue the listings of the
 // archives marked unchanged (the tag mark) are copied from the volume's old

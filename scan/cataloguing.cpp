@@ -1,5 +1,6 @@
 #include "scan/cataloguing.h"
 
+#include <functional>
 #include <string>
 
 #include "catalog/file/catalog_file.h"
@@ -10,6 +11,7 @@
 #include "catalog/volumes/volume_id.h"
 #include "catalog/volumes/volume_merge.h"
 #include "catalog/volumes/volume_table.h"
+#include "platform/base/progress_pulse.h"
 #include "platform/dos/disk_services.h"
 #include "platform/shell/message_box.h"
 #include "scan/archive_scan.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr std::size_t kMaxTypedIdLength = 200;
 constexpr std::string_view kDescriptIonStoredName = "DESCRIPTION";
+// Files gone through between two progress calls of a step without a text.
+constexpr int kFilesPerProgress = 4096;
 
 void TakeGroupSelection(Volume& volume, const GroupSelection& selection) {
   const auto chosen = [](const std::string& value) { return value.empty() || value[0] != '<'; };
@@ -37,21 +41,55 @@ bool RecordPathIsWhole(const DirectoryRecord& directory) {
   return directory.inDosView || directory.Path().size() < directory_field::kPathWidth - 1;
 }
 
+// Passes every event on and keeps the text shown last, so that a step that
+// shows none of its own (the merge of a recatalogue, the tag marks of a
+// large catalog) can show it again while it goes on: a window lets its
+// pending messages run at each text. Before any text of the run it is the
+// empty one a scan leaves behind.
+class ShownTextEvents : public CataloguingEvents {
+ public:
+  explicit ShownTextEvents(CataloguingEvents& events) : events_(events) {}
+
+  void Progress(std::string_view text) override {
+    shown_.assign(text);
+    events_.Progress(text);
+  }
+  bool ConfirmRecatalog(const Volume& oldVolume, const Volume& newVolume,
+                        const RecatalogDifferences& differences) override {
+    return events_.ConfirmRecatalog(oldVolume, newVolume, differences);
+  }
+  bool CancelRequested() override { return events_.CancelRequested(); }
+  void ClearCancelRequest() override { events_.ClearCancelRequest(); }
+
+  // Shows the last text again.
+  std::function<void()> ShowAgain() {
+    return [this] { events_.Progress(shown_); };
+  }
+
+ private:
+  CataloguingEvents& events_;
+  std::string shown_;
+};
+
 // Counts the archives of the new volume's 16-bit view (the archive contents
 // file is the view's) and reads its DESCRIPT.ION files, those beyond the
 // view too wherever their directory's record path still names it.
 void ReadDescriptionsAndCountArchives(const ScanVolume& scan, const CatalogueOptions& options,
-                                      CataloguingEvents& events, CatalogueResult& result) {
+                                      ShownTextEvents& events, CatalogueResult& result) {
   int descriptionFiles = 0;
+  platform::ProgressPulse filesCounted(events.ShowAgain(), kFilesPerProgress);
   for (const FileRecord* file = scan.volume->firstFile; file != nullptr; file = file->next) {
+    filesCounted.Step();
     if (file->inDosView && IsArchiveFile(file->Name())) {
       ++(file->tagged ? result.archivesUnchanged : result.archivesToScan);
     }
     if (options.use4Dos && file->Name() == kDescriptIonStoredName && file->directory != nullptr &&
         RecordPathIsWhole(*file->directory)) {
       ++descriptionFiles;
-      events.Progress("Reading DESCRIPT.ION file " + std::to_string(descriptionFiles) + "...");
-      ReadDescriptions(*file, scan.drive, options.rep4Dos);
+      const std::string text =
+          "Reading DESCRIPT.ION file " + std::to_string(descriptionFiles) + "...";
+      events.Progress(text);
+      ReadDescriptions(*file, scan.drive, options.rep4Dos, [&] { events.Progress(text); });
     }
   }
 }
@@ -59,8 +97,9 @@ void ReadDescriptionsAndCountArchives(const ScanVolume& scan, const CatalogueOpt
 }  // namespace
 
 CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
-                                    const CatalogueOptions& options, CataloguingEvents& events,
+                                    const CatalogueOptions& options, CataloguingEvents& runEvents,
                                     CatalogViews& views, platform::Hwnd owner) {
+  ShownTextEvents events(runEvents);
   CatalogueResult result;
   std::string typed = options.volumeIdText.substr(0, kMaxTypedIdLength);
   TrimTrailingSpaces(typed);
@@ -102,7 +141,7 @@ CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
 
   std::unique_ptr<Volume> oldVolume;
   if (old != nullptr) {
-    MergeOldVolume(*scan.volume, *old);
+    MergeOldVolume(*scan.volume, *old, events.ShowAgain());
     oldVolume = RemoveVolume(catalog, old);
     result.recatalogued = true;
   } else {
@@ -127,7 +166,7 @@ CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
   } else if (options.scanArchives && result.recatalogued) {
     DropArchiveListing(*inserted, options.archiveDirectory);
   }
-  ClearTagMarks(catalog);
+  ClearTagMarks(catalog, events.ShowAgain());
 
   result.outcome = CatalogueOutcome::kInserted;
   result.volume = inserted;

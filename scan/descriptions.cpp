@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "catalog/model/stored_name.h"
+#include "platform/base/progress_pulse.h"
 #include "platform/dos/dos_file.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/codepage.h"
@@ -70,22 +72,46 @@ bool MayDescribe(std::string_view current, bool replace) {
   return replace || current.empty();
 }
 
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && platform::ToUpperAscii(a) == platform::ToUpperAscii(b);
-}
-
-void Describe(const DirectoryRecord& directory, Volume* volume, const DescriptionLine& line,
-              bool replace) {
-  for (FileRecord* file = directory.firstFile; file != nullptr; file = file->nextInDirectory) {
-    // A file is named by its 8.3 name, as the 16-bit rules read the line,
-    // or by the host's long name.
-    const bool named =
-        (!line.storedName.empty() && file->Name() == line.storedName) ||
-        (!file->hostName.empty() && EqualIgnoringAsciiCase(file->hostName, line.hostName));
-    if (named && MayDescribe(file->Description(), replace)) {
-      file->SetDescription(line.description);
+// The files of one directory by their stored names and by their host names
+// in upper case, looked up once per line: a walk of the directory's chain
+// per line would take hours for a DESCRIPT.ION of 100,000 lines beside as
+// many files.
+class DirectoryFiles {
+ public:
+  DirectoryFiles(const DirectoryRecord& directory, platform::ProgressPulse& pulse) {
+    for (FileRecord* file = directory.firstFile; file != nullptr; file = file->nextInDirectory) {
+      byStoredName_.emplace(file->Name(), file);
+      if (!file->hostName.empty()) {
+        byHostName_.emplace(platform::ToUpperAscii(file->hostName), file);
+      }
+      pulse.Step();
     }
   }
+
+  // A file is named by its 8.3 name, as the 16-bit rules read the line,
+  // or by the host's long name; each file named is visited once.
+  template <typename Visit>
+  void ForEachNamedBy(const DescriptionLine& line, const Visit& visit) const {
+    if (!line.storedName.empty()) {
+      const auto [first, last] = byStoredName_.equal_range(line.storedName);
+      for (auto named = first; named != last; ++named) visit(*named->second);
+    }
+    const auto [first, last] = byHostName_.equal_range(platform::ToUpperAscii(line.hostName));
+    for (auto named = first; named != last; ++named) {
+      if (named->second->Name() != line.storedName) visit(*named->second);
+    }
+  }
+
+ private:
+  std::unordered_multimap<std::string, FileRecord*> byStoredName_;
+  std::unordered_multimap<std::string, FileRecord*> byHostName_;
+};
+
+void Describe(const DirectoryFiles& files, Volume* volume, const DescriptionLine& line,
+              bool replace) {
+  files.ForEachNamedBy(line, [&](FileRecord& file) {
+    if (MayDescribe(file.Description(), replace)) file.SetDescription(line.description);
+  });
   if (volume != nullptr && line.storedName == kVolumeDescriptionName &&
       MayDescribe(volume->Description(), replace)) {
     volume->SetDescription(line.description);
@@ -94,7 +120,8 @@ void Describe(const DirectoryRecord& directory, Volume* volume, const Descriptio
 
 }  // namespace
 
-void ReadDescriptions(const FileRecord& descriptIon, char drive, bool replace) {
+void ReadDescriptions(const FileRecord& descriptIon, char drive, bool replace,
+                      const std::function<void()>& stillReading) {
   const DirectoryRecord* directory = descriptIon.directory;
   if (directory == nullptr) return;
   std::string path{drive, ':', '\\'};
@@ -103,12 +130,13 @@ void ReadDescriptions(const FileRecord& descriptIon, char drive, bool replace) {
 
   platform::dos::DosFile file;
   if (file.Open(path, platform::dos::OpenMode::kRead) != platform::dos::kNoError) return;
+  platform::ProgressPulse pulse(stillReading, kDescriptionStepsPerProgress);
+  const DirectoryFiles files(*directory, pulse);
   WindowsTextLineReader lines(file, kLongestLine);
   std::string line;
   while (lines.ReadLine(line)) {
-    if (const auto parsed = ParseLine(line)) {
-      Describe(*directory, descriptIon.volume, *parsed, replace);
-    }
+    if (const auto parsed = ParseLine(line)) Describe(files, descriptIon.volume, *parsed, replace);
+    pulse.Step();
   }
 }
 

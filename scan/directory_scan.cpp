@@ -6,8 +6,10 @@
 
 #include "catalog/model/record_layout.h"
 #include "catalog/model/stored_name.h"
+#include "platform/base/progress_pulse.h"
 #include "platform/dos/dos_find.h"
 #include "platform/dos/dos_path.h"
+#include "platform/dos/listing_pulse.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/codepage.h"
 #include "scan/file_list_builder.h"
@@ -58,7 +60,11 @@ bool ShownByDosName(std::string_view hostName, std::string_view dosName) {
 class DirectoryWalk {
  public:
   DirectoryWalk(Volume& volume, char drive, const ScanProgress& progress)
-      : volume_(volume), drive_(drive), progress_(progress) {}
+      : volume_(volume),
+        drive_(drive),
+        progress_(progress),
+        pulse_(ShowAgain(), kScanEntriesPerProgress),
+        listingPulse_(ShowAgain()) {}
 
   DosError Run();
 
@@ -86,7 +92,9 @@ class DirectoryWalk {
   DosError DriveError() const;
   void Finish();
   // The progress text, with the search pattern after it when given.
-  void Show(std::string_view text, std::string_view pattern = {}) const;
+  void Show(std::string_view text, std::string_view pattern = {});
+  // Shows the last text again; nothing when no one listens.
+  std::function<void()> ShowAgain();
 
   Volume& volume_;
   const char drive_;
@@ -96,6 +104,11 @@ class DirectoryWalk {
   std::size_t depth_ = 0;
   FindEntry entry_;
   std::string pattern_;
+  std::string shown_;
+  // Shows the last text again while one directory's entries go on, and
+  // while a search reads a directory before its first entry comes.
+  platform::ProgressPulse pulse_;
+  platform::dos::ListingPulse listingPulse_;
   DirectoryRecord* lastDirectory_ = nullptr;
   DirectoryRecord* firstHostOnlyDirectory_ = nullptr;
   DirectoryRecord* lastHostOnlyDirectory_ = nullptr;
@@ -125,6 +138,7 @@ DosError DirectoryWalk::Run() {
         continue;
       }
       AddFile(level, entry_, !hidden);
+      pulse_.Step();
       error = level.find.Next(entry_);
       continue;
     }
@@ -293,8 +307,16 @@ void DirectoryWalk::Finish() {
   Show({});
 }
 
-void DirectoryWalk::Show(std::string_view text, std::string_view pattern) const {
-  if (progress_) progress_(std::string(text).append(pattern));
+std::function<void()> DirectoryWalk::ShowAgain() {
+  if (!progress_) return {};
+  return [this] { progress_(shown_); };
+}
+
+void DirectoryWalk::Show(std::string_view text, std::string_view pattern) {
+  pulse_.Restart();
+  if (!progress_) return;
+  shown_.assign(text).append(pattern);
+  progress_(shown_);
 }
 
 }  // namespace

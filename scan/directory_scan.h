@@ -8,8 +8,15 @@
 
 namespace voldex {
 
-// Receives the progress texts of a scan ("Scanning D:\*.*").
+// Receives the progress texts of a scan ("Scanning D:\*.*"). A window lets
+// its pending messages run there, so the walk calls it at each directory and
+// again, with the text it showed last, every few hundred entries while a
+// directory is read, named and looked at (platform/dos/listing_pulse.h) and
+// after every kScanEntriesPerProgress entries it delivers: a directory of
+// many thousand files, or on a slow mount, never keeps the window waiting
+// long.
 using ScanProgress = std::function<void(std::string_view text)>;
+inline constexpr int kScanEntriesPerProgress = 256;
 
 // Walks every directory of the scan volume's drive, however deep, and fills
 // the volume with its directories and its files. The 16-bit view (seven

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/progress_pulse.h"
+
 namespace voldex {
 
 namespace {
@@ -38,10 +40,12 @@ void FreeCatalog(Catalog& catalog) {
   catalog.owners.Clear();
 }
 
-void ClearTagMarks(Catalog& catalog) {
+void ClearTagMarks(Catalog& catalog, const std::function<void()>& pulse) {
+  platform::ProgressPulse filesCleared(pulse, kTagMarksPerPulse);
   for (const auto& volume : catalog.volumes) {
     for (FileRecord* file = volume->firstFile; file != nullptr; file = file->next) {
       file->tagged = false;
+      filesCleared.Step();
     }
   }
 }

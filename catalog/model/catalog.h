@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,7 +96,10 @@ bool FindVolume(Catalog& catalog, std::string_view id);
 // Releases every volume and the entries of the three value lists.
 void FreeCatalog(Catalog& catalog);
 
-// Clears the tag mark of every file of every volume.
-void ClearTagMarks(Catalog& catalog);
+// Clears the tag mark of every file of every volume. pulse, when given, is
+// called after every kTagMarksPerPulse files: a catalog of millions of
+// files takes a while.
+inline constexpr int kTagMarksPerPulse = 16384;
+void ClearTagMarks(Catalog& catalog, const std::function<void()>& pulse = {});
 
 }  // namespace voldex

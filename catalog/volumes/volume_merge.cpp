@@ -8,6 +8,7 @@
 
 #include "catalog/format/whole_disk_names.h"
 #include "catalog/model/stored_name.h"
+#include "platform/base/progress_pulse.h"
 
 namespace voldex {
 
@@ -52,15 +53,22 @@ void TakeOver(FileRecord& file, const FileRecord& old) {
 // Every file of the new volume, in the view or not, takes the description of
 // the old file the host described at the same path, though its 8.3 alias
 // may have changed (a long name beside it came or went).
-void TakeDescriptionsByHostPath(Volume& newVolume, const Volume& oldVolume) {
+void TakeDescriptionsByHostPath(Volume& newVolume, const Volume& oldVolume,
+                                platform::ProgressPulse& pulse) {
   std::unordered_map<std::string, const FileRecord*> oldByPath;
   for (const FileRecord* old = oldVolume.firstFile; old != nullptr; old = old->next) {
+    pulse.Step();
     if (HostDescribed(*old)) oldByPath.try_emplace(WholeFilePath(*old), old);
   }
   if (oldByPath.empty()) return;
   for (FileRecord* file = newVolume.firstFile; file != nullptr; file = file->next) {
+    pulse.Step();
     const auto old = oldByPath.find(WholeFilePath(*file));
     if (old != oldByPath.end()) file->SetDescription(old->second->Description());
+  }
+  // A path apiece: letting them all go at once is a silence of its own.
+  for (auto path = oldByPath.begin(); path != oldByPath.end(); path = oldByPath.erase(path)) {
+    pulse.Step();
   }
 }
 
@@ -105,8 +113,9 @@ class NameGroupMerge {
 
 }  // namespace
 
-void MergeOldVolume(Volume& newVolume, Volume& oldVolume) {
+void MergeOldVolume(Volume& newVolume, Volume& oldVolume, const std::function<void()>& pulse) {
   CarryOverVolumeFields(newVolume, oldVolume);
+  platform::ProgressPulse filesGone(pulse, kMergeFilesPerPulse);
 
   // The 16-bit views of both file lists are in stored-name order: one
   // forward walk of each gathers the files of one name at a time.
@@ -122,6 +131,7 @@ void MergeOldVolume(Volume& newVolume, Volume& oldVolume) {
     newFiles.clear();
     for (; newLeft > 0 && file != nullptr && file->Name() == name; file = file->next, --newLeft) {
       newFiles.push_back(file);
+      filesGone.Step();
     }
     while (oldLeft > 0 && old != nullptr && old->Name() < name) {
       old = old->next;
@@ -133,7 +143,7 @@ void MergeOldVolume(Volume& newVolume, Volume& oldVolume) {
     }
     if (!oldFiles.empty()) merge.Merge(newFiles, oldFiles);
   }
-  TakeDescriptionsByHostPath(newVolume, oldVolume);
+  TakeDescriptionsByHostPath(newVolume, oldVolume, filesGone);
 }
 
 }  // namespace voldex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "catalog/model/volume.h"
 
 namespace voldex {
@@ -15,7 +17,11 @@ namespace voldex {
 // view is unchanged when its size and date are. The archive contents
 // file tells archives apart by name alone, so when an archive name occurs
 // in several old directories, its archives are marked only when every one
-// of them is unchanged. The old volume gives up its icon handle.
-void MergeOldVolume(Volume& newVolume, Volume& oldVolume);
+// of them is unchanged. The old volume gives up its icon handle. pulse,
+// when given, is called after every kMergeFilesPerPulse files gone
+// through, so that a window waiting on a volume of many thousand files
+// can let its pending messages run.
+inline constexpr int kMergeFilesPerPulse = 2048;
+void MergeOldVolume(Volume& newVolume, Volume& oldVolume, const std::function<void()>& pulse = {});
 
 }  // namespace voldex

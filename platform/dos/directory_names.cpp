@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/dos/listing_pulse.h"
 #include "platform/dos/short_name.h"
 #include "platform/text/codepage.h"
 
@@ -16,6 +17,17 @@ namespace platform::dos {
 namespace {
 
 constexpr std::size_t kReadBufferSize = 32768;
+// About as many comparisons as a sort spends per entry of a large
+// directory: its listing pulse counts them as one entry.
+constexpr unsigned kComparisonsPerStep = 16;
+
+// Lets a table of one directory's names go an entry at a time, each a step
+// of the listing pulse: a table of many thousand names, let go at once, is
+// a silence of its own.
+template <typename Table>
+void ReleaseInSteps(Table& table) {
+  for (auto item = table.begin(); item != table.end(); item = table.erase(item)) ListingStep();
+}
 
 bool IsDotName(std::string_view hostName) {
   return !hostName.empty() && hostName.front() == '.';
@@ -29,6 +41,7 @@ void AssignDosNames(std::vector<ListedName>& entries) {
   taken.reserve(entries.size());
   std::vector<ListedName*> needAlias;
   for (ListedName& entry : entries) {
+    ListingStep();
     entry.dosName.clear();
     if (IsDotName(entry.hostName)) {
       entry.dosName = Utf8ToCp1252(entry.hostName, '_');
@@ -47,7 +60,10 @@ void AssignDosNames(std::vector<ListedName>& entries) {
   // number to try is kept per alias, so that a crowd of colliding names
   // does not search from ~1 each time.
   std::unordered_map<std::string, unsigned> nextNumber;
+  // Sized once: growing it rehashes every alias made so far.
+  nextNumber.reserve(needAlias.size());
   for (ListedName* entry : needAlias) {
+    ListingStep();
     const AliasParts parts = AliasPartsOf(entry->hostName);
     unsigned& number = nextNumber.try_emplace(parts.stem + '.' + parts.extension, 1).first->second;
     std::string alias = AliasName(parts, number);
@@ -56,6 +72,8 @@ void AssignDosNames(std::vector<ListedName>& entries) {
     entry->dosName = std::move(alias);
     taken.insert(entry->dosName);
   }
+  ReleaseInSteps(nextNumber);
+  ReleaseInSteps(taken);
 }
 
 DosError ReadDirectoryNames(int directoryFd, std::vector<ListedName>& entries) {
@@ -71,10 +89,16 @@ DosError ReadDirectoryNames(int directoryFd, std::vector<ListedName>& entries) {
       const auto* entry = reinterpret_cast<const dirent64*>(buffer.data() + at);
       at += entry->d_reclen;
       const std::string_view name = entry->d_name;
-      if (name != "." && name != "..") entries.push_back({std::string(name), {}, entry->d_type});
+      if (name == "." || name == "..") continue;
+      entries.push_back({std::string(name), {}, entry->d_type});
+      ListingStep();
     }
   }
-  std::ranges::sort(entries, {}, &ListedName::hostName);
+  unsigned comparisons = 0;
+  std::ranges::sort(entries, [&comparisons](const ListedName& a, const ListedName& b) {
+    if (++comparisons % kComparisonsPerStep == 0) ListingStep();
+    return a.hostName < b.hostName;
+  });
   AssignDosNames(entries);
   return kNoError;
 }

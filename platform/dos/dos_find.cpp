@@ -15,6 +15,7 @@
 #include "platform/dos/dos_wildcard.h"
 #include "platform/dos/drive_table.h"
 #include "platform/dos/listing_cache.h"
+#include "platform/dos/listing_pulse.h"
 #include "platform/dos/volume_label.h"
 
 namespace platform::dos {
@@ -115,7 +116,11 @@ DosError DosFind::FirstInDirectory(const std::filesystem::path& directory, std::
                                 : DosErrorFromErrno(errno);
   if (error == kNoError) {
     FindEntry found;
+    // Room for them all at once: growing would move every entry found so
+    // far, many thousand at a time, between two steps of the pulse.
+    state_->entries.reserve(state_->listing->entries().size());
     for (const ListedName& listed : state_->listing->entries()) {
+      ListingStep();
       if (!MatchesDosPattern(names, listed.dosName) || !Describe(fd, listed, found)) continue;
       if ((found.attributes & kExclusiveAttributes & ~attributes) != 0) continue;
       state_->entries.push_back(std::move(found));

@@ -245,6 +245,25 @@ TEST(MergeOldVolumeTest, WhatTheUserEnteredIsCarriedOverAndTheScanIsKept) {
   EXPECT_EQ(icons.destroyed, (std::vector<platform::IconHandle>{42}));
 }
 
+TEST(MergeOldVolumeTest, AVolumeOfManyFilesCallsBackAsItIsMerged) {
+  constexpr int kFiles = 10000;
+  auto oldVolume = MakeVolume("DISK");
+  auto newVolume = MakeVolume("DISK");
+  std::vector<std::string> expected;
+  for (int number = 0; number < kFiles; ++number) {
+    const std::string name = "F" + std::to_string(100000 + number) + " TXT";
+    // Described by the host: found again by their host paths.
+    AddFile(*oldVolume, {name, 0, 1, "file " + std::to_string(number)}).hostTime = number;
+    AddFile(*newVolume, {name, 0, 1}).hostTime = number;
+    expected.push_back("file " + std::to_string(number));
+  }
+  int pulses = 0;
+  MergeOldVolume(*newVolume, *oldVolume, [&pulses] { ++pulses; });
+  EXPECT_EQ(Descriptions(*newVolume), expected);
+  // The walk of both lists, and the look for host paths through each.
+  EXPECT_GE(pulses, 3 * kFiles / kMergeFilesPerPulse);
+}
+
 TEST(MergeOldVolumeTest, NothingToMatchWhenEitherSideHasNoFiles) {
   auto oldVolume = MakeVolume("DISK");
   oldVolume->SetGroup("KEPT");

@@ -13,6 +13,7 @@
 
 #include "platform/dos/dos_path.h"
 #include "platform/dos/drive_table.h"
+#include "platform/dos/listing_pulse.h"
 #include "platform/dos/short_name.h"
 #include "tests/support/test_environment.h"
 
@@ -216,6 +217,60 @@ TEST_F(DosFindTest, ASearchInAHostDirectoryNeedsNoDosPath) {
   EXPECT_EQ(find.Next(entry), dos::kNoMoreFiles);
   EXPECT_EQ(find.FirstInDirectory(tree_.path() / "gone", "*.*", kAll, entry), dos::kPathNotFound);
   EXPECT_EQ(find.Next(entry), dos::kNoMoreFiles);
+}
+
+TEST_F(DosFindTest, AListingPulseHearsFromALargeDirectoryBeforeItsFirstEntry) {
+  constexpr int kFiles = 3000;
+  for (int file = 0; file < kFiles; ++file) {
+    tree_.WriteFile("A file with a long name " + std::to_string(file) + ".text", "");
+  }
+  const auto namesOf = [](const std::vector<FindEntry>& entries) {
+    std::vector<std::string> names;
+    for (const FindEntry& entry : entries) names.push_back(entry.name + "|" + entry.hostName);
+    return names;
+  };
+  const std::vector<std::string> unheard = namesOf(FindAll("D:\\*.*"));
+  ASSERT_EQ(unheard.size(), static_cast<std::size_t>(kFiles));
+
+  int pulses = 0;
+  std::vector<FindEntry> heard;
+  {
+    const dos::ListingPulse pulse([&pulses] { ++pulses; });
+    DosFind find;
+    FindEntry entry;
+    ASSERT_EQ(find.FirstInDirectory(tree_.path(), "*.*", kAll, entry), dos::kNoError);
+    // Every entry read, named twice (none is an 8.3 name: each gets an
+    // alias) and looked at before the search answers.
+    EXPECT_GE(pulses, 4 * kFiles / dos::kListingEntriesPerPulse);
+    const int beforeFirst = pulses;
+    do {
+      heard.push_back(entry);
+    } while (find.Next(entry) == dos::kNoError);
+    EXPECT_EQ(pulses, beforeFirst);
+  }
+  EXPECT_EQ(namesOf(heard), unheard);
+
+  const int whileListening = pulses;
+  static_cast<void>(FindAll("D:\\*.*"));
+  EXPECT_EQ(pulses, whileListening);
+}
+
+TEST_F(DosFindTest, AnInnerListingPulseListensWhileItLives) {
+  for (int file = 0; file < 2 * dos::kListingEntriesPerPulse; ++file) {
+    tree_.WriteFile("f" + std::to_string(file), "");
+  }
+  int outer = 0;
+  int inner = 0;
+  const dos::ListingPulse outerPulse([&outer] { ++outer; });
+  {
+    const dos::ListingPulse innerPulse([&inner] { ++inner; });
+    const dos::ListingPulse silent(nullptr);
+    static_cast<void>(FindAll("D:\\*.*"));
+  }
+  EXPECT_GT(inner, 0);
+  EXPECT_EQ(outer, 0);
+  static_cast<void>(FindAll("D:\\*.*"));
+  EXPECT_GT(outer, 0);
 }
 
 TEST_F(DosFindTest, ASearchThatFailsToStartDeliversNothingOfTheLast) {

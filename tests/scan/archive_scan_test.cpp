@@ -302,6 +302,26 @@ TEST_F(ArchiveScanTest, RecatalogueCopiesUnchangedGroupsAndListsChangedArchives)
   }
 }
 
+TEST_F(ArchiveScanTest, ALongCopyOfUnchangedListingsShowsItsTextAgainAsItGoes) {
+  // The library lists at most 2048 members of one archive: three archives.
+  constexpr int kArchives = 3;
+  constexpr int kMembersEach = 1000;
+  std::vector<std::string> many;
+  for (int i = 0; i < kMembersEach; ++i) many.push_back("m" + std::to_string(i) + ".txt");
+  for (int archive = 0; archive < kArchives; ++archive) {
+    Zip("KEEP" + std::to_string(archive) + ".ZIP", many);
+  }
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  const std::string old = Act(kFirstName);
+  ASSERT_EQ(old.size(), (1 + kArchives * (1 + kMembersEach)) * kRecord);
+
+  const CatalogueResult result = Recatalogue();
+  ASSERT_EQ(result.archivesUnchanged, kArchives);
+  EXPECT_EQ(Act(result.volume->ListingName()), old);
+  EXPECT_GE(std::count(events_.progress.begin(), events_.progress.end(), kCopying),
+            1 + kArchives * kMembersEach / kArchiveRecordsPerProgress);
+}
+
 TEST_F(ArchiveScanTest, WithoutTheOldFileEveryArchiveIsListed) {
   Zip("ONE.ZIP", {"1.txt"});
   Zip("TWO.ZIP", {"2.txt"});

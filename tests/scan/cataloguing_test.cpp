@@ -1,5 +1,6 @@
 #include "scan/cataloguing.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,14 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "catalog/volumes/volume_merge.h"
 #include "catalog/volumes/volume_table.h"
 #include "platform/dos/drive_table.h"
+#include "scan/descriptions.h"
+#include "scan/directory_scan.h"
+#include "scan/scan_volume.h"
 #include "tests/support/catalog_builder.h"
 
 namespace voldex {
 namespace {
 
 using test::kToday;
+using ::testing::Each;
+using ::testing::Eq;
 
 class RecordingEvents : public CataloguingEvents {
  public:
@@ -121,6 +128,18 @@ TEST_F(CataloguingTest, NewVolumeTakesTheLabelDescriptionsAndTheGroupSelection) 
       events_.progress.end());
 }
 
+TEST_F(CataloguingTest, ALongDescriptIonShowsItsTextAgainAsItIsRead) {
+  constexpr int kLines = 3000;
+  std::string lines;
+  for (int line = 0; line < kLines; ++line) lines += "gone" + std::to_string(line) + ".txt x\r\n";
+  Write("DOCS/DESCRIPT.ION", lines + "guide.doc The user guide\r\n");
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+  EXPECT_EQ(FindFile(*catalog_.volumes[0], "GUIDE   DOC")->Description(), "The user guide");
+  EXPECT_GE(std::count(events_.progress.begin(), events_.progress.end(),
+                       "Reading DESCRIPT.ION file 1..."),
+            1 + kLines / kDescriptionStepsPerProgress);
+}
+
 TEST_F(CataloguingTest, WithoutFourDosDescriptionsAreNotRead) {
   options_.use4Dos = false;
   ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
@@ -192,6 +211,24 @@ TEST_F(CataloguingTest, RecatalogueKeepsWhatTheUserEnteredAndShowsTheDifferences
   EXPECT_TRUE(catalog_.modified);
   EXPECT_EQ(catalog_.totals.all.volumes, 1);
   EXPECT_EQ(catalog_.totals.all.files, 3);
+}
+
+TEST_F(CataloguingTest, TheMergeOfALargeRecatalogueShowsTheLastTextAgain) {
+  constexpr int kFiles = 5000;
+  for (int file = 0; file < kFiles; ++file) Write("MANY/F" + std::to_string(file) + ".TXT", "");
+  options_.use4Dos = false;
+  ASSERT_EQ(Catalogue().outcome, CatalogueOutcome::kInserted);
+
+  ScanVolume scan;
+  ASSERT_EQ(PrepareScanVolume('T', scan, 0), 0);
+  ASSERT_EQ(ScanDirectories(scan, {}), 0);
+  events_.progress.clear();
+  options_.volumeIdText = "DATA01";
+  ASSERT_EQ(CatalogueScanVolume(catalog_, scan, options_, events_, views_, 0).outcome,
+            CatalogueOutcome::kInserted);
+  // No text of its own until then: the empty one the scan left behind.
+  EXPECT_THAT(events_.progress, Each(Eq("")));
+  EXPECT_GE(events_.progress.size(), static_cast<std::size_t>(kFiles / kMergeFilesPerPulse));
 }
 
 TEST_F(CataloguingTest, DeclinedRecatalogueChangesNothing) {

@@ -166,6 +166,19 @@ TEST_F(DescriptionsTest, Utf8CharacterAcrossTheReadBufferIsStillUtf8) {
   EXPECT_EQ(Readme(), "Caf\xE9");
 }
 
+TEST_F(DescriptionsTest, ALongFileCallsBackAsItIsReadAndIsReadToTheEnd) {
+  constexpr int kLines = 3000;
+  std::string text;
+  for (int line = 0; line < kLines; ++line) text += "other" + std::to_string(line) + " x\r\n";
+  ScanWith(text + "readme.txt The last line\r\n");
+  const FileRecord* descriptIon = test::FindFile(*scan_.volume, "[root]", "DESCRIPT.ION");
+  ASSERT_NE(descriptIon, nullptr);
+  int calls = 0;
+  ReadDescriptions(*descriptIon, kDrive, false, [&calls] { ++calls; });
+  EXPECT_GE(calls, kLines / kDescriptionStepsPerProgress);
+  EXPECT_EQ(Readme(), "The last line");
+}
+
 TEST_F(DescriptionsTest, WithoutReplaceOnlyEmptyDescriptionsAreFilled) {
   ScanWith("readme.txt From disk\r\nmakefile From disk\r\ndescript.ion Disk\r\n");
   test::FindFile(*scan_.volume, "[root]", "README.TXT")->SetDescription("Typed");

@@ -7,8 +7,11 @@
 
 #include <ctime>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/dos/dos_error.h"
+#include "platform/dos/listing_pulse.h"
 #include "scan/directory_scan.h"
 #include "scan/scan_volume.h"
 #include "tests/scan/mapped_disk.h"
@@ -22,7 +25,9 @@ using test::FileNamesInDirectory;
 using test::FindDirectory;
 using test::FindFile;
 using test::ListedFiles;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::Eq;
 
 class DirectoryScanTest : public test::MappedDiskTest {};
 
@@ -175,6 +180,25 @@ TEST_F(DirectoryScanTest, ProgressNamesEachDirectoryAndEndsCleared) {
   Scan([&texts](std::string_view text) { texts.emplace_back(text); });
   EXPECT_THAT(texts, ElementsAre("Scanning D:\\*.*", "Scanning directories...\rD:\\DOCS\\*.*",
                                  "Scanning directories...\rD:\\DOCS\\OLD\\*.*", ""));
+}
+
+TEST_F(DirectoryScanTest, ADirectoryOfManyFilesShowsItsTextAgainAsItIsRead) {
+  constexpr int kFiles = 5000;
+  for (int file = 0; file < kFiles; ++file) {
+    WriteFile("docs/file" + std::to_string(file) + ".txt");
+  }
+  std::vector<std::string> texts;
+  Scan([&texts](std::string_view text) { texts.emplace_back(text); });
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts.front(), "Scanning D:\\*.*");
+  EXPECT_EQ(texts.back(), "");
+  const std::vector<std::string> docs(texts.begin() + 1, texts.end() - 1);
+  EXPECT_THAT(docs, Each(Eq("Scanning directories...\rD:\\DOCS\\*.*")));
+  // Once as the walk enters the directory; again while its listing is
+  // read, named and looked at, before the first entry comes; and again as
+  // its entries come.
+  EXPECT_GE(docs.size(), 1 + 3 * kFiles / platform::dos::kListingEntriesPerPulse +
+                             kFiles / kScanEntriesPerProgress);
 }
 
 TEST_F(DirectoryScanTest, DirectoriesWhosePathWouldNotFitArePassedOver) {
