@@ -116,7 +116,7 @@ constexpr auto SelectDriveControls() {
                       .y = 16,
                       .cx = 52,
                       .cy = 14};
-  controls[next++] = BitButton(kIdcCancel, "&C", 245, 65);
+  controls[next++] = BitButton(kIdcCancel, "&C", 245, 66);
   controls[next++] = GroupBox(" Status ", 6, 96, 264, 26);
   controls[next++] = {.id = kIdcScanStatus,
                       .className = gui::kStaticClass,
@@ -125,7 +125,7 @@ constexpr auto SelectDriveControls() {
                       .y = 107,
                       .cx = 252,
                       .cy = 9};
-  controls[next++] = Label("Insert the disk, then press the button of its drive.", 218, 36, 52, 26);
+  controls[next++] = Label("Insert the disk, then press its drive's button.", 218, 34, 54, 30);
   return controls;
 }
 
