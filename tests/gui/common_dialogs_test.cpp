@@ -249,8 +249,9 @@ TEST_F(QtFileDialogTest, TheDirectoryChooserStartsWhereAskedAndAnswersTheHostDir
   const UserAt<QFileDialog> user([&seen](QFileDialog* dialog) {
     seen = {dialog->windowTitle(), dialog->directory().absolutePath(),
             dialog->fileMode() == QFileDialog::Directory};
-    dialog->selectFile(dialog->directory().absoluteFilePath("Icons"));
-    Accept(dialog);
+    // The user picks Icons and takes it.
+    dialog->selectFile(dialog->directory().absoluteFilePath("../Icons"));
+    static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
   });
   const auto chosen = gui::ChooseDirectory(0, "Catalog a folder", tree_.path() / "Cats");
   EXPECT_EQ(seen.title, "Catalog a folder");
