@@ -9,7 +9,6 @@
 #include "arclist/view_archive.h"
 #include "cli/archive_listing.h"
 #include "cli/archive_view_option.h"
-#include "cli/catalog_source.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
 #include "cli/scratch_listing.h"
@@ -17,6 +16,7 @@
 #include "platform/dos/listing_cache.h"
 #include "platform/dos/name_lookup.h"
 #include "platform/text/ascii_case.h"
+#include "scan/folder_drive.h"
 
 namespace voldex::cli {
 

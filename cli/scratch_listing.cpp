@@ -15,8 +15,8 @@
 #include "arclist/companion_file.h"
 #include "arclist/member_record.h"
 #include "cli/archive_listing.h"
-#include "cli/catalog_source.h"
 #include "platform/dos/dos_path.h"
+#include "scan/folder_drive.h"
 
 namespace voldex::cli {
 

@@ -147,4 +147,28 @@ inline constexpr int kCmdSortMembersBySizeDescending = 817;
 // (1 to 9) as kCmdViewAllClasses + n.
 inline constexpr int kCmdViewAllClasses = 830;
 
+// Dialogs SelectDrive2, CatalogDisk and Recatalog.
+// SelectDrive2: a button and a picture for each of up to 14 drives (drive n
+// at kIdcFirstDriveButton + n and kIdcFirstDrivePicture + n), the button
+// that catalogues a folder of the host, and the scan's status line.
+inline constexpr int kDriveSlots = 14;
+inline constexpr int kIdcFirstDriveButton = 110;
+inline constexpr int kIdcFirstDrivePicture = 210;
+inline constexpr int kIdcScanStatus = 109;
+inline constexpr int kIdcCatalogFolder = 130;
+// CatalogDisk: the summary (then the progress), the files found, the
+// volume ID and the four options.
+inline constexpr int kIdcCatalogSummary = 102;
+inline constexpr int kIdcFoundFiles = 104;
+inline constexpr int kIdcVolumeIdField = 105;
+inline constexpr int kIdcWriteLabel = 106;
+inline constexpr int kIdcShowVolumeInformation = 107;
+inline constexpr int kIdcScanArchives = 108;
+inline constexpr int kIdcConfirmRecatalog = 109;
+// Recatalog: the four lists of differences.
+inline constexpr int kIdcNotYetCatalogued = 101;
+inline constexpr int kIdcNotOnDisk = 102;
+inline constexpr int kIdcNewerOnDisk = 103;
+inline constexpr int kIdcOlderOnDisk = 104;
+
 }  // namespace voldex::resources

@@ -7,20 +7,13 @@
 
 #include "catalog/model/catalog.h"
 #include "catalog/volumes/catalog_views.h"
+#include "catalog/volumes/group_selection.h"
 #include "platform/base/window_handle.h"
 #include "scan/recatalog_differences.h"
 #include "scan/scan_volume.h"
 #include "settings/program_settings.h"
 
 namespace voldex {
-
-// The values of the active volume-group selection that a new volume takes;
-// a value beginning with "<" ("< all >", "< blank >") gives nothing.
-struct GroupSelection {
-  std::string group = "< all >";
-  std::string location = "< all >";
-  std::string owner = "< all >";
-};
 
 // What the user chose for one catalogue run.
 struct CatalogueOptions {

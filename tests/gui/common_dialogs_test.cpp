@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontComboBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -236,6 +238,65 @@ TEST_F(QtFileDialogTest, StartsInAFilesDirectoryOrTheCurrentDirectoryAndCancelsT
     EXPECT_EQ(gui::GetOpenFileName({.initialDirectory = c.initial}), std::nullopt);
     EXPECT_EQ(directory, HostDir(c.directory)) << c.initial;
   }
+}
+
+TEST_F(QtFileDialogTest, TheDirectoryChooserStartsWhereAskedAndAnswersTheHostDirectory) {
+  struct {
+    QString title;
+    QString directory;
+    bool directoriesOnly = false;
+  } seen;
+  const UserAt<QFileDialog> user([&seen](QFileDialog* dialog) {
+    seen = {dialog->windowTitle(), dialog->directory().absolutePath(),
+            dialog->fileMode() == QFileDialog::Directory};
+    // The user picks Icons and takes it.
+    dialog->selectFile(dialog->directory().absoluteFilePath("../Icons"));
+    static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+  });
+  const auto chosen = gui::ChooseDirectory(0, "Catalog a folder", tree_.path() / "Cats");
+  EXPECT_EQ(seen.title, "Catalog a folder");
+  EXPECT_EQ(seen.directory, HostDir("Cats"));
+  EXPECT_TRUE(seen.directoriesOnly);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(std::filesystem::canonical(*chosen),
+            std::filesystem::canonical(tree_.path() / "Icons"));
+}
+
+TEST_F(QtFileDialogTest, TheDirectoryChooserStartsAtHomeWithoutAStartAndCancelsToNothing) {
+  for (const std::filesystem::path& start :
+       {std::filesystem::path(), tree_.path() / "Nowhere", tree_.path() / "Cats" / "home.cat"}) {
+    QString directory;
+    const UserAt<QFileDialog> user([&directory](QFileDialog* dialog) {
+      directory = dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    EXPECT_EQ(gui::ChooseDirectory(0, "Folder", start), std::nullopt);
+    EXPECT_EQ(directory, QDir::homePath()) << start;
+  }
+}
+
+class ScriptedDirectories : public gui::DirectoryDialogService {
+ public:
+  ScriptedDirectories() { gui::SetDirectoryDialogService(this); }
+  ~ScriptedDirectories() override { gui::SetDirectoryDialogService(nullptr); }
+  std::optional<std::filesystem::path> ChooseDirectory(
+      gui::Hwnd owner, const std::string& title, const std::filesystem::path& start) override {
+    asked = {owner, title, start};
+    return std::filesystem::path("/srv/photos");
+  }
+  struct {
+    gui::Hwnd owner = 0;
+    std::string title;
+    std::filesystem::path start;
+  } asked;
+};
+
+TEST(CommonDialogServiceTest, AnInstalledDirectoryServiceAnswersInPlaceOfTheChooser) {
+  ScriptedDirectories scripted;
+  EXPECT_EQ(gui::ChooseDirectory(5, "Folder", "/srv"), std::filesystem::path("/srv/photos"));
+  EXPECT_EQ(scripted.asked.owner, 5);
+  EXPECT_EQ(scripted.asked.title, "Folder");
+  EXPECT_EQ(scripted.asked.start, std::filesystem::path("/srv"));
 }
 
 template <typename T>

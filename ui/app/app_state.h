@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "catalog/model/catalog.h"
+#include "catalog/volumes/group_selection.h"
 #include "platform/gui/drawing/bitmap.h"
 #include "platform/gui/gui_types.h"
 #include "settings/program_settings.h"
@@ -27,6 +29,11 @@ struct AppState {
   Volume* selectedVolume = nullptr;
   Catalog catalog;
   ProgramSettings settings;
+  // The volume-group selection whose values a newly catalogued volume takes.
+  GroupSelection groupSelection;
+  // The host folder last catalogued as a disk, where the folder chooser
+  // starts next time.
+  std::filesystem::path lastCataloguedFolder;
   // The catalogs this run opened, as their recent-list entries came, so
   // that they win over another running program's list at exit.
   std::vector<std::string> catalogsOpened;

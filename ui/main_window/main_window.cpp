@@ -15,6 +15,7 @@
 #include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
 #include "resources/command_ids.h"
+#include "resources/dialogs/cataloguing_dialogs.h"
 #include "resources/dialogs/main_window_dialog.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
@@ -24,6 +25,7 @@
 #include "ui/app/integrity_check.h"
 #include "ui/catalog_commands/catalog_commands.h"
 #include "ui/catalog_commands/open_catalog.h"
+#include "ui/command_map/cataloguing_commands.h"
 #include "ui/command_map/help_commands.h"
 #include "ui/command_map/list_colour_command.h"
 #include "ui/command_map/volume_commands.h"
@@ -80,6 +82,7 @@ void Place(gui::Hwnd dialog, int id, const gui::Rect& rect) {
 MainWindow::MainWindow(std::vector<std::string> arguments)
     : DialogWindow(res::kMainWindowDialog), arguments_(std::move(arguments)) {
   gui::RegisterDialogTemplates(res::MainWindowDialogTemplates());
+  gui::RegisterDialogTemplates(res::CataloguingDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -125,6 +128,9 @@ void MainWindow::MapCommands() {
     OnCommand(erase, [this] { EraseSelectedVolume(App(), handle(), volumeList()); });
   }
   OnCommand(res::kCmdResetTags, [] { ResetFileTags(App()); });
+  for (const int add : {res::kIdcAddVolume, res::kCmdAddVolume}) {
+    OnCommand(add, [this] { AddNewVolumes(App(), handle(), volumeList(), {}); });
+  }
   OnCommand(res::kCmdListColour,
             [this] { ChooseListColour(App(), handle(), resources_.listColourBrush); });
   OnCommand(res::kCmdHelpContents, [this] { ShowHelpContents(handle()); });

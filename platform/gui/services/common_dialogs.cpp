@@ -1,6 +1,7 @@
 #include "platform/gui/services/common_dialogs.h"
 
 #include "platform/gui/services/qt/qt_colour_dialog.h"
+#include "platform/gui/services/qt/qt_directory_dialog.h"
 #include "platform/gui/services/qt/qt_file_dialog.h"
 #include "platform/gui/services/qt/qt_font_dialog.h"
 
@@ -9,6 +10,7 @@ namespace platform::gui {
 namespace {
 
 FileDialogService* fileDialogs = nullptr;
+DirectoryDialogService* directoryDialogs = nullptr;
 FontDialogService* fontDialogs = nullptr;
 ColourDialogService* colourDialogs = nullptr;
 
@@ -39,6 +41,13 @@ std::optional<std::string> GetSaveFileName(const FileDialogRequest& request) {
   return service.ChooseFile(FileDialogKind::kSave, request);
 }
 
+std::optional<std::filesystem::path> ChooseDirectory(Hwnd owner, std::string_view title,
+                                                     const std::filesystem::path& start) {
+  DirectoryDialogService& service =
+      directoryDialogs != nullptr ? *directoryDialogs : qt::QtDirectoryDialogs();
+  return service.ChooseDirectory(owner, std::string(title), start);
+}
+
 bool ChooseFont(Hwnd owner, FontChoice& choice) {
   FontDialogService& service = fontDialogs != nullptr ? *fontDialogs : qt::QtFontDialogs();
   return service.ChooseFont(owner, choice);
@@ -51,6 +60,10 @@ bool ChooseColour(Hwnd owner, Colour& colour, CustomColours& customColours) {
 
 void SetFileDialogService(FileDialogService* service) {
   fileDialogs = service;
+}
+
+void SetDirectoryDialogService(DirectoryDialogService* service) {
+  directoryDialogs = service;
 }
 
 void SetFontDialogService(FontDialogService* service) {

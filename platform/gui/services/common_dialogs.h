@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,10 +10,11 @@
 #include "platform/gui/drawing/device_context.h"
 #include "platform/gui/gui_types.h"
 
-// The system's standard dialogs: choosing a file to open or save, a font and
-// a colour. Each goes through a service that tests replace with scripted
-// answers; the default services show Qt dialogs. Texts and paths are
-// Windows-1252, paths are DOS paths.
+// The system's standard dialogs: choosing a file to open or save, a host
+// directory, a font and a colour. Each goes through a service that tests
+// replace with scripted answers; the default services show Qt dialogs.
+// Texts and paths are Windows-1252, paths are DOS paths, but for the
+// directory chooser's, which are host paths.
 namespace platform::gui {
 
 // ---- Open and save file dialogs ----
@@ -62,6 +64,21 @@ class FileDialogService {
 std::optional<std::string> GetOpenFileName(const FileDialogRequest& request);
 std::optional<std::string> GetSaveFileName(const FileDialogRequest& request);
 
+// ---- Directory chooser ----
+
+class DirectoryDialogService {
+ public:
+  virtual ~DirectoryDialogService() = default;
+  // The host directory chosen, the chooser starting at start (the user's
+  // home when start is empty or no directory); nothing when the user
+  // cancelled.
+  virtual std::optional<std::filesystem::path> ChooseDirectory(
+      Hwnd owner, const std::string& title, const std::filesystem::path& start) = 0;
+};
+
+std::optional<std::filesystem::path> ChooseDirectory(Hwnd owner, std::string_view title,
+                                                     const std::filesystem::path& start);
+
 // ---- Font chooser ----
 
 // What the font chooser starts from and answers: the logical font, the
@@ -107,6 +124,7 @@ bool ChooseColour(Hwnd owner, Colour& colour, CustomColours& customColours);
 // Install the services the functions above use; nullptr puts the Qt
 // dialogs back. The caller keeps ownership.
 void SetFileDialogService(FileDialogService* service);
+void SetDirectoryDialogService(DirectoryDialogService* service);
 void SetFontDialogService(FontDialogService* service);
 void SetColourDialogService(ColourDialogService* service);
 
