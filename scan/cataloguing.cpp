@@ -44,8 +44,7 @@ bool RecordPathIsWhole(const DirectoryRecord& directory) {
 // Passes every event on and keeps the text shown last, so that a step that
 // shows none of its own (the merge of a recatalogue, the tag marks of a
 // large catalog) can show it again while it goes on: a window lets its
-// pending messages run at each text. Before any text of the run it is the
-// empty one a scan leaves behind.
+// pending messages run at each text.
 class ShownTextEvents : public CataloguingEvents {
  public:
   explicit ShownTextEvents(CataloguingEvents& events) : events_(events) {}
@@ -60,10 +59,18 @@ class ShownTextEvents : public CataloguingEvents {
   }
   bool CancelRequested() override { return events_.CancelRequested(); }
   void ClearCancelRequest() override { events_.ClearCancelRequest(); }
+  void StillWorking() override { events_.StillWorking(); }
 
-  // Shows the last text again.
+  // Shows the last text again; before any text, only tells that work goes
+  // on, so that a window keeps what it showed before the run.
   std::function<void()> ShowAgain() {
-    return [this] { events_.Progress(shown_); };
+    return [this] {
+      if (shown_.empty()) {
+        events_.StillWorking();
+      } else {
+        events_.Progress(shown_);
+      }
+    };
   }
 
  private:

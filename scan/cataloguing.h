@@ -42,6 +42,9 @@ class CataloguingEvents {
   // The archive scan has answered a cancel request, or ended without one.
   // Events that keep no request have nothing to clear.
   virtual void ClearCancelRequest() {}
+  // Called while a long step that shows no text of its own goes on, so that
+  // a window can answer its user meanwhile.
+  virtual void StillWorking() {}
 };
 
 enum class CatalogueOutcome {

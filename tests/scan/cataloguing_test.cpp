@@ -20,8 +20,7 @@ namespace voldex {
 namespace {
 
 using test::kToday;
-using ::testing::Each;
-using ::testing::Eq;
+using ::testing::IsEmpty;
 
 class RecordingEvents : public CataloguingEvents {
  public:
@@ -33,8 +32,10 @@ class RecordingEvents : public CataloguingEvents {
     return confirm;
   }
   bool CancelRequested() override { return cancel; }
+  void StillWorking() override { ++stillWorking; }
 
   bool confirm = true;
+  int stillWorking = 0;
   bool cancel = false;
   std::vector<std::string> progress;
   std::vector<std::string> confirmedIds;
@@ -213,7 +214,7 @@ TEST_F(CataloguingTest, RecatalogueKeepsWhatTheUserEnteredAndShowsTheDifferences
   EXPECT_EQ(catalog_.totals.all.files, 3);
 }
 
-TEST_F(CataloguingTest, TheMergeOfALargeRecatalogueShowsTheLastTextAgain) {
+TEST_F(CataloguingTest, TheMergeOfALargeRecatalogueTellsThatItGoesOn) {
   constexpr int kFiles = 5000;
   for (int file = 0; file < kFiles; ++file) Write("MANY/F" + std::to_string(file) + ".TXT", "");
   options_.use4Dos = false;
@@ -226,9 +227,9 @@ TEST_F(CataloguingTest, TheMergeOfALargeRecatalogueShowsTheLastTextAgain) {
   options_.volumeIdText = "DATA01";
   ASSERT_EQ(CatalogueScanVolume(catalog_, scan, options_, events_, views_, 0).outcome,
             CatalogueOutcome::kInserted);
-  // No text of its own until then: the empty one the scan left behind.
-  EXPECT_THAT(events_.progress, Each(Eq("")));
-  EXPECT_GE(events_.progress.size(), static_cast<std::size_t>(kFiles / kMergeFilesPerPulse));
+  // No text of its own, so none replaces what the window showed before.
+  EXPECT_THAT(events_.progress, IsEmpty());
+  EXPECT_GE(events_.stillWorking, kFiles / kMergeFilesPerPulse);
 }
 
 TEST_F(CataloguingTest, DeclinedRecatalogueChangesNothing) {

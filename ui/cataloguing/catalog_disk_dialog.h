@@ -44,6 +44,7 @@ class CatalogDiskDialog : public platform::gui::DialogWindow, private Cataloguin
                         const RecatalogDifferences& differences) override;
   bool CancelRequested() override { return cancelRequested_; }
   void ClearCancelRequest() override { cancelRequested_ = false; }
+  void StillWorking() override { progress_.Pump(); }
 
   AppState& app_;
   platform::gui::Hwnd volumeList_;

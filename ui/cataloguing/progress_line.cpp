@@ -13,6 +13,10 @@ constexpr std::chrono::milliseconds kPumpInterval{50};
 
 void ProgressLine::Show(std::string_view text) {
   platform::gui::SetDlgItemText(dialog_, controlId_, text);
+  Pump();
+}
+
+void ProgressLine::Pump() {
   const auto now = std::chrono::steady_clock::now();
   if (now - lastPump_ < kPumpInterval) return;
   lastPump_ = now;

@@ -18,6 +18,8 @@ class ProgressLine {
       : dialog_(dialog), controlId_(controlId) {}
 
   void Show(std::string_view text);
+  // Lets the user's input be answered, the text left as it is.
+  void Pump();
 
  private:
   platform::gui::Hwnd dialog_;

@@ -2,6 +2,7 @@
 
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
+#include "platform/dos/drive_table.h"
 #include "platform/gui/windows/application.h"
 #include "platform/shell/message_box.h"
 #include "ui/cataloguing/select_drive_dialog.h"
@@ -15,6 +16,9 @@ void AddNewVolumes(AppState& app, platform::gui::Hwnd mainWindow, platform::gui:
     return;
   }
   platform::gui::ShowBusyCursor();
+  // A stick or disc put in since the last time gets its button; a folder
+  // catalogued then has done with its letter.
+  platform::dos::Drives().Refresh();
   SelectDriveDialog dialog(app, volumeList, showVolumeInformation);
   dialog.Execute(mainWindow);
   platform::gui::ShowArrowCursor();
