@@ -16,6 +16,7 @@
 #include "platform/shell/message_box.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/main_window_dialog.h"
+#include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
 #include "settings/recent_catalogs.h"
@@ -27,6 +28,7 @@
 #include "ui/command_map/help_commands.h"
 #include "ui/command_map/list_colour_command.h"
 #include "ui/command_map/volume_commands.h"
+#include "ui/command_map/volume_dialog_commands.h"
 #include "ui/languages/command_hints.h"
 #include "ui/languages/language_menus.h"
 #include "ui/languages/menu_entries.h"
@@ -80,6 +82,7 @@ void Place(gui::Hwnd dialog, int id, const gui::Rect& rect) {
 MainWindow::MainWindow(std::vector<std::string> arguments)
     : DialogWindow(res::kMainWindowDialog), arguments_(std::move(arguments)) {
   gui::RegisterDialogTemplates(res::MainWindowDialogTemplates());
+  gui::RegisterDialogTemplates(res::VolumeDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -123,6 +126,9 @@ void MainWindow::MapCommands() {
   }
   for (const int erase : {res::kIdcErase, res::kCmdEraseVolume}) {
     OnCommand(erase, [this] { EraseSelectedVolume(App(), handle(), volumeList()); });
+  }
+  for (const VolumeDialogCommand& command : VolumeDialogCommands()) {
+    OnCommand(command.id, [this, run = command.run] { run(handle()); });
   }
   OnCommand(res::kCmdResetTags, [] { ResetFileTags(App()); });
   OnCommand(res::kCmdListColour,
