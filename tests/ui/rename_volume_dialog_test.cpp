@@ -25,7 +25,7 @@ class RenameVolumeDialogTest : public test::VolumeDialogTest {
  protected:
   void SetUp() override {
     PutVolumes("home.cat", {{{.id = "ALPHA", .listingName = "VX000001"}, "First"},
-                            {{.id = "BRAVO"}, "Second"}});
+                            {{.id = "BRAVO", .cataloguedOn = "06-03-94"}, "Second"}});
     OpenWithCatalog("HOME.CAT");
   }
 
@@ -60,12 +60,8 @@ TEST_F(RenameVolumeDialogTest, RefusedIdsLeaveTheVolumeAndTheDialogOpenForAnothe
     std::string text;
     std::string caption;
   } cases[] = {
-      {"", "Invalid volume ID"},
-      {"A.B", "Invalid volume ID"},
-      {"this is too long", "Invalid volume ID"},
-      {"ALPHA", "ALPHA"},
-      {"alpha  ", "ALPHA"},
-      {"<own>", "<own>"},
+      {"", "Invalid volume ID"}, {"A.B", "Invalid volume ID"}, {"A*B", "Invalid volume ID"},
+      {"ALPHA", "ALPHA"},        {"alpha  ", "ALPHA"},         {"<own>", "<own>"},
   };
   // Each try after a refusal renames the volume to R1, R2 ...: all sort
   // after ALPHA.

@@ -51,13 +51,13 @@ class StatisticsDialogTest : public test::VolumeDialogTest {
 };
 
 TEST_F(StatisticsDialogTest, AllVolumesInTheGroupShowEqualColumnsWithWholeDiskTotals) {
-  PutVolumes("home.cat",
-             {{{.id = "ALPHA", .freeBytes = 700000, .usedBytes = 300000, .fileCount = 3}, ""},
-              {{.id = "BRAVO", .freeBytes = 5000, .usedBytes = 1000, .fileCount = 2}, ""}});
+  PutVolumes("home.cat", {{{.id = "ALPHA", .freeBytes = 700000, .usedBytes = 300000}, ""},
+                          {{.id = "BRAVO", .freeBytes = 5000, .usedBytes = 1000}, ""}});
   OpenWithCatalog("HOME.CAT");
   Volume& alpha = VolumeWithId("ALPHA");
   alpha.hostUsedBytes = 5'000'000'000;
   alpha.hostFreeBytes = 3'000'000'000;
+  alpha.SetHostOnlyCounts(70000, 0);
   RecomputeTotals(App().catalog);
   std::vector<std::string> catalog;
   std::vector<std::string> group;
@@ -70,7 +70,7 @@ TEST_F(StatisticsDialogTest, AllVolumesInTheGroupShowEqualColumnsWithWholeDiskTo
     memory = Texts(dialog, std::array{res::kIdcStatFreeMemory, res::kIdcStatGraphicsResources,
                                       res::kIdcStatWindowResources});
   }));
-  EXPECT_EQ(catalog, (std::vector<std::string>{"2", "5", "5.00G", "3.00G"}));
+  EXPECT_EQ(catalog, (std::vector<std::string>{"2", "70,000", "5.00G", "3.00G"}));
   EXPECT_EQ(group, catalog);
   const std::string size =
       std::to_string(std::filesystem::file_size(home_.DriveC() / "cats" / "home.cat"));

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ class VolumeDialogTest : public AppTest {
       if (dialog == 0) return;
       came = true;
       step(dialog);
-      if (platform::gui::IsWindow(dialog)) Press(dialog, resources::kIdcCancel);
+      if (platform::gui::IsWindow(dialog)) Press(dialog, platform::kIdCancel);
     });
     Command(command);
     // A command that opened nothing leaves the step queued: it runs here.
@@ -73,19 +74,36 @@ class VolumeDialogTest : public AppTest {
                                static_cast<platform::gui::WParam>(id), 0);
   }
 
-  // Runs the dialog modal over the main window with the step inside it; a
-  // dialog the step left open is cancelled after it.
+  // Runs the dialog modal over the main window with the step inside it,
+  // once the dialog shows; a dialog the step left open is closed as by Escape after
+  // it.
   bool InDialog(platform::gui::DialogWindow& dialog,
                 const std::function<void(platform::gui::Hwnd)>& step) {
-    bool came = false;
-    QTimer::singleShot(0, [&] {
-      if (dialog.handle() == 0) return;
-      came = true;
-      step(dialog.handle());
-      if (platform::gui::IsWindow(dialog.handle())) Press(dialog.handle(), resources::kIdcCancel);
-    });
+    struct Run {
+      platform::gui::DialogWindow* dialog;
+      std::function<void(platform::gui::Hwnd)> step;
+      bool over = false;
+      bool came = false;
+    };
+    auto run = std::make_shared<Run>(Run{&dialog, step});
+    std::function<void()> poll;
+    poll = [run, &poll] {
+      if (run->over) return;
+      const platform::gui::Hwnd handle = run->dialog->handle();
+      if (handle == 0 || !platform::gui::IsWindowVisible(handle)) {
+        QTimer::singleShot(0, poll);
+        return;
+      }
+      run->came = true;
+      run->step(handle);
+      if (platform::gui::IsWindow(handle)) Press(handle, platform::kIdCancel);
+    };
+    QTimer::singleShot(0, poll);
     dialog.Execute(window_->handle());
-    return came;
+    run->over = true;
+    // The last poll queued may still run; it finds the run over.
+    platform::gui::ProcessPendingMessages();
+    return run->came;
   }
 
   // Selects the volume list's item and makes its volume the one the
