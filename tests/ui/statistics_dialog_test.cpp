@@ -40,6 +40,7 @@ TEST(FreeMemoryTextTest, WholeKilobytesRoundedWithSeparators) {
   EXPECT_EQ(FreeMemoryText(1535), "1K");
   EXPECT_EQ(FreeMemoryText(1536), "2K");
   EXPECT_EQ(FreeMemoryText(std::int64_t{9871204} * 1024), "9,871,204K");
+  EXPECT_EQ(FreeMemoryText(std::int64_t{23400000} * 1024), "23.96G");
 }
 
 class StatisticsDialogTest : public test::VolumeDialogTest {
@@ -76,7 +77,8 @@ TEST_F(StatisticsDialogTest, AllVolumesInTheGroupShowEqualColumnsWithWholeDiskTo
       std::to_string(std::filesystem::file_size(home_.DriveC() / "cats" / "home.cat"));
   EXPECT_EQ(file, (std::vector<std::string>{"HOME.CAT", size, "05-03-94", "20-11-96"}));
   ASSERT_EQ(memory.size(), 3u);
-  EXPECT_TRUE(memory[0].ends_with("K")) << memory[0];
+  // The host's memory changes from one reading to the next: only its form.
+  EXPECT_TRUE(memory[0].ends_with("K") || memory[0].ends_with("G")) << memory[0];
   EXPECT_NE(memory[0], "0K");
   EXPECT_EQ(memory[1], "100%");
   EXPECT_EQ(memory[2], "100%");

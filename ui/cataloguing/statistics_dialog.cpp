@@ -25,6 +25,7 @@ namespace res = resources;
 
 constexpr std::uint32_t kStatisticsHelp = 1210;
 constexpr std::int64_t kKilobyte = 1024;
+constexpr std::int64_t kLargestKilobyteFigure = 10'000'000;
 
 // The totals' four figures and the controls of their column.
 struct TotalsColumn {
@@ -46,7 +47,10 @@ std::string PercentText(int percent) {
 }  // namespace
 
 std::string FreeMemoryText(std::int64_t freeBytes) {
-  return FormatSize((freeBytes + kKilobyte / 2) / kKilobyte) + "K";
+  const std::int64_t kilobytes = (freeBytes + kKilobyte / 2) / kKilobyte;
+  // Past what kilobytes show with separators, the size in its own unit.
+  if (kilobytes >= kLargestKilobyteFigure) return FormatShortSize(freeBytes);
+  return FormatSize(kilobytes) + "K";
 }
 
 StatisticsDialog::StatisticsDialog() : DialogWindow(res::kStatisticsDialog) {

@@ -9,7 +9,8 @@
 namespace voldex {
 
 // Free memory as the dialog shows it: whole kilobytes, rounded, with
-// thousands separators and "K".
+// thousands separators and "K"; from ten million kilobytes on, the bytes
+// in the largest unit that fits ("23.9G").
 std::string FreeMemoryText(std::int64_t freeBytes);
 
 // Dialog "Statistics": the totals of the catalog and of the current volume
