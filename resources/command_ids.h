@@ -171,4 +171,43 @@ inline constexpr int kIdcNotOnDisk = 102;
 inline constexpr int kIdcNewerOnDisk = 103;
 inline constexpr int kIdcOlderOnDisk = 104;
 
+// Dialogs VolumeInfo2, RenameVol and Statistics. Each dialog numbers its
+// own controls, so the numbers repeat between them.
+// VolumeInfo2: what the catalog holds about one volume, and its editing.
+inline constexpr int kIdcVolumeDisk = 102;  // medium and drive letter
+inline constexpr int kIdcVolumeFree = 103;
+inline constexpr int kIdcVolumeUsed = 104;
+inline constexpr int kIdcVolumeListingName = 105;  // the archive contents file
+inline constexpr int kIdcVolumeFileCount = 106;
+inline constexpr int kIdcVolumeCataloguedOn = 108;
+inline constexpr int kIdcVolumeScrollBar = 109;  // steps through the volume list
+inline constexpr int kIdcMemorizeDescription = 113;
+inline constexpr int kIdcSetDefaultGroup = 115;
+inline constexpr int kIdcGetDefaultGroup = 116;
+inline constexpr int kIdcUsageBar = 383;  // owner-drawn
+inline constexpr int kIdcVolumeDescription = 507;
+inline constexpr int kIdcVolumeGroup = 510;
+inline constexpr int kIdcVolumeLocation = 511;
+inline constexpr int kIdcVolumeOwner = 512;
+// RenameVol.
+inline constexpr int kIdcCurrentVolumeId = 101;
+inline constexpr int kIdcNewVolumeId = 102;
+// Statistics: the catalog's column, the group's column, the catalog file
+// and the host's memory.
+inline constexpr int kIdcStatVolumes = 101;
+inline constexpr int kIdcStatGroupVolumes = 102;
+inline constexpr int kIdcStatFiles = 103;
+inline constexpr int kIdcStatUsed = 104;
+inline constexpr int kIdcStatFree = 105;
+inline constexpr int kIdcStatGroupFiles = 115;
+inline constexpr int kIdcStatGroupUsed = 116;
+inline constexpr int kIdcStatGroupFree = 117;
+inline constexpr int kIdcStatCatalogName = 118;
+inline constexpr int kIdcStatCatalogSize = 106;
+inline constexpr int kIdcStatCreated = 110;
+inline constexpr int kIdcStatUpdated = 111;
+inline constexpr int kIdcStatFreeMemory = 109;
+inline constexpr int kIdcStatGraphicsResources = 113;
+inline constexpr int kIdcStatWindowResources = 114;
+
 }  // namespace voldex::resources

@@ -44,6 +44,9 @@ std::span<const platform::gui::ResourceEntry> ProgramEmblems();
 // "Meter".
 std::span<const platform::gui::ResourceEntry> MeterPicture();
 
+// "STUFFOMETER".
+std::span<const platform::gui::ResourceEntry> UsageBarPicture();
+
 // "CATCURSOR".
 std::span<const platform::gui::ResourceEntry> BusyCursor();
 

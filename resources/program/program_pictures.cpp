@@ -11,7 +11,7 @@ namespace {
 std::vector<platform::gui::ResourceEntry> GatherProgramPictures() {
   std::vector<platform::gui::ResourceEntry> entries;
   for (const auto group : {MediumIcons(), FileKindIcons(), ListMarks(), DrivePictures(),
-                           ProgramEmblems(), MeterPicture(), BusyCursor()}) {
+                           ProgramEmblems(), MeterPicture(), UsageBarPicture(), BusyCursor()}) {
     entries.insert(entries.end(), group.begin(), group.end());
   }
   return entries;

@@ -33,6 +33,9 @@ namespace voldex::resources {
 //   bitmap  DrvHardDisk   32 × 32    select-drive dialog: fixed drive
 //   bitmap  DrvNetwork    32 × 32    select-drive dialog: network drive
 //   bitmap  DrvCDRom      32 × 32    select-drive dialog: CD-ROM drive
+//   bitmap  STUFFOMETER   226 × 34   volume information dialog: the usage
+//                                    bar's plate; the bar fills 200 × 18
+//                                    pixels from 13, 8
 //   cursor  CATCURSOR     32 × 32    the busy cursor, two colours, hot spot
 //                                    at 12, 11
 const platform::gui::ResourceDirectory& ProgramPictureDirectory();

@@ -39,18 +39,18 @@ struct Expected {
 
 // Every picture the program carries.
 constexpr Expected kPictures[] = {
-    {ResourceType::kIcon, "DISK525", 32, 32},      {ResourceType::kIcon, "DISK35DD", 32, 32},
-    {ResourceType::kIcon, "DISK35HD", 32, 32},     {ResourceType::kIcon, "DISKHD", 32, 32},
-    {ResourceType::kIcon, "DISKCD", 32, 32},       {ResourceType::kIcon, "FILEEXE", 32, 32},
-    {ResourceType::kIcon, "FILETXT", 32, 32},      {ResourceType::kIcon, "FILEZIP", 32, 32},
-    {ResourceType::kIcon, "FILEWAV", 32, 32},      {ResourceType::kIcon, "FILEBMP", 32, 32},
-    {ResourceType::kIcon, "FILEDOC", 32, 32},      {ResourceType::kIcon, "VOLDEXICON", 32, 32},
-    {ResourceType::kBitmap, "LEDRED", 13, 8},      {ResourceType::kBitmap, "VOLARC", 25, 16},
-    {ResourceType::kBitmap, "VOLDIR", 25, 16},     {ResourceType::kBitmap, "VOLDEXLOGO", 120, 43},
-    {ResourceType::kBitmap, "LOGO", 288, 128},     {ResourceType::kBitmap, "Meter", 148, 118},
-    {ResourceType::kBitmap, "DrvFloppy", 32, 32},  {ResourceType::kBitmap, "DrvHardDisk", 32, 32},
-    {ResourceType::kBitmap, "DrvNetwork", 32, 32}, {ResourceType::kBitmap, "DrvCDRom", 32, 32},
-    {ResourceType::kCursor, "CATCURSOR", 32, 32},
+    {ResourceType::kIcon, "DISK525", 32, 32},        {ResourceType::kIcon, "DISK35DD", 32, 32},
+    {ResourceType::kIcon, "DISK35HD", 32, 32},       {ResourceType::kIcon, "DISKHD", 32, 32},
+    {ResourceType::kIcon, "DISKCD", 32, 32},         {ResourceType::kIcon, "FILEEXE", 32, 32},
+    {ResourceType::kIcon, "FILETXT", 32, 32},        {ResourceType::kIcon, "FILEZIP", 32, 32},
+    {ResourceType::kIcon, "FILEWAV", 32, 32},        {ResourceType::kIcon, "FILEBMP", 32, 32},
+    {ResourceType::kIcon, "FILEDOC", 32, 32},        {ResourceType::kIcon, "VOLDEXICON", 32, 32},
+    {ResourceType::kBitmap, "LEDRED", 13, 8},        {ResourceType::kBitmap, "VOLARC", 25, 16},
+    {ResourceType::kBitmap, "VOLDIR", 25, 16},       {ResourceType::kBitmap, "VOLDEXLOGO", 120, 43},
+    {ResourceType::kBitmap, "LOGO", 288, 128},       {ResourceType::kBitmap, "Meter", 148, 118},
+    {ResourceType::kBitmap, "DrvFloppy", 32, 32},    {ResourceType::kBitmap, "DrvHardDisk", 32, 32},
+    {ResourceType::kBitmap, "DrvNetwork", 32, 32},   {ResourceType::kBitmap, "DrvCDRom", 32, 32},
+    {ResourceType::kBitmap, "STUFFOMETER", 226, 34}, {ResourceType::kCursor, "CATCURSOR", 32, 32},
 };
 
 constexpr int kBlack = 0;

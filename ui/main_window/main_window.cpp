@@ -17,6 +17,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
 #include "resources/dialogs/main_window_dialog.h"
+#include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
 #include "settings/recent_catalogs.h"
@@ -25,10 +26,12 @@
 #include "ui/app/integrity_check.h"
 #include "ui/catalog_commands/catalog_commands.h"
 #include "ui/catalog_commands/open_catalog.h"
+#include "ui/cataloguing/volume_info_dialog.h"
 #include "ui/command_map/cataloguing_commands.h"
 #include "ui/command_map/help_commands.h"
 #include "ui/command_map/list_colour_command.h"
 #include "ui/command_map/volume_commands.h"
+#include "ui/command_map/volume_dialog_commands.h"
 #include "ui/languages/command_hints.h"
 #include "ui/languages/language_menus.h"
 #include "ui/languages/menu_entries.h"
@@ -83,6 +86,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
     : DialogWindow(res::kMainWindowDialog), arguments_(std::move(arguments)) {
   gui::RegisterDialogTemplates(res::MainWindowDialogTemplates());
   gui::RegisterDialogTemplates(res::CataloguingDialogTemplates());
+  gui::RegisterDialogTemplates(res::VolumeDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -127,9 +131,13 @@ void MainWindow::MapCommands() {
   for (const int erase : {res::kIdcErase, res::kCmdEraseVolume}) {
     OnCommand(erase, [this] { EraseSelectedVolume(App(), handle(), volumeList()); });
   }
+  for (const VolumeDialogCommand& command : VolumeDialogCommands()) {
+    OnCommand(command.id, [this, run = command.run] { run(handle()); });
+  }
   OnCommand(res::kCmdResetTags, [] { ResetFileTags(App()); });
   for (const int add : {res::kIdcAddVolume, res::kCmdAddVolume}) {
-    OnCommand(add, [this] { AddNewVolumes(App(), handle(), volumeList(), {}); });
+    OnCommand(add,
+              [this] { AddNewVolumes(App(), handle(), volumeList(), &ShowVolumeInformation); });
   }
   OnCommand(res::kCmdListColour,
             [this] { ChooseListColour(App(), handle(), resources_.listColourBrush); });
