@@ -68,16 +68,21 @@ std::vector<Section> SectionHeads(CompanionSource& source) {
   return sections;
 }
 
-// The next unused section for the key, the one written for a volume of the
-// same ID first; nullptr when none is left.
-Section* SectionFor(std::vector<Section>& byKey, std::uint64_t key, std::string_view id) {
+// Which sections of a volume's key it may take: first those written for a
+// volume of its ID, then, once every volume has had that chance, any left.
+enum class IdMatch { kSameId, kAnyId };
+
+// The next unused section for the key that the match allows, one written
+// for a volume of the same ID first; nullptr when none is left.
+Section* SectionFor(std::vector<Section>& byKey, std::uint64_t key, std::string_view id,
+                    IdMatch match) {
   auto it = std::lower_bound(byKey.begin(), byKey.end(), key,
                              [](const Section& a, std::uint64_t b) { return a.key < b; });
   Section* unused = nullptr;
   for (; it != byKey.end() && it->key == key; ++it) {
     if (it->used) continue;
     if (it->volumeId == id) return &*it;
-    if (unused == nullptr) unused = &*it;
+    if (match == IdMatch::kAnyId && unused == nullptr) unused = &*it;
   }
   return unused;
 }
@@ -180,17 +185,27 @@ void ApplyCompanion(Catalog& catalog, CompanionSource& source) {
                    [](const Section& a, const Section& b) { return a.key < b.key; });
   std::vector<std::uint8_t> covered;
   StagedSection staged;
-  for (const auto& volume : catalog.volumes) {
-    if (volume->HostOnlyFileCount() != 0 || volume->HostOnlyDirectoryCount() != 0) continue;
-    const std::uint64_t key = VolumeKey(*volume);
-    // A damaged section is passed over for the next one of the key.
-    while (Section* section = SectionFor(byKey, key, volume->Id())) {
-      section->used = true;
-      covered.resize(section->length);
-      if (!source.Read(section->offset, covered) || Checksum(covered) != section->checksum)
+  // Volumes alike in every record (two empty disks catalogued the same day)
+  // share a key: each takes its own ID's section before any takes another's.
+  std::vector<bool> settled(catalog.volumes.size(), false);
+  for (const IdMatch match : {IdMatch::kSameId, IdMatch::kAnyId}) {
+    for (std::size_t index = 0; index < catalog.volumes.size(); ++index) {
+      Volume& volume = *catalog.volumes[index];
+      if (settled[index] || volume.HostOnlyFileCount() != 0 ||
+          volume.HostOnlyDirectoryCount() != 0) {
         continue;
-      if (DecodeSection(covered, *volume, staged)) Apply(staged, *volume);
-      break;
+      }
+      const std::uint64_t key = VolumeKey(volume);
+      // A damaged section is passed over for the next one of the key.
+      while (Section* section = SectionFor(byKey, key, volume.Id(), match)) {
+        section->used = true;
+        covered.resize(section->length);
+        if (!source.Read(section->offset, covered) || Checksum(covered) != section->checksum)
+          continue;
+        if (DecodeSection(covered, volume, staged)) Apply(staged, volume);
+        settled[index] = true;
+        break;
+      }
     }
   }
 }

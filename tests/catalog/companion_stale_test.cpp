@@ -221,6 +221,38 @@ TEST_F(CompanionStaleTest, AVolumeTakesTheSectionWrittenForItsIdBeforeAnotherWit
   EXPECT_EQ(loaded[0], Describe(*catalog_.volumes[1]));
 }
 
+// Twins again, the second renamed by a program that knows only the catalog
+// file so that it now comes first: it must not take the section written
+// for the twin that kept its ID.
+TEST_F(CompanionStaleTest, ATwinRenamedBeforeTheOtherLeavesItItsOwnSection) {
+  for (const char* id : {"TWIN-A", "TWIN-B"}) {
+    std::unique_ptr<Volume> volume = MusicVolume(true, id);
+    volume->firstFile->hostName = volume->KeepHostName(std::string("Only on ") + id);
+    ASSERT_NE(InsertVolume(catalog_, volume), kVolumeTableFull);
+  }
+  SaveCatalogWithCompanion();
+  std::vector<std::string> records = SplitRecords(catalogBytes_);
+  std::string& twinB = records[VolumeRecord(records, "TWIN-B")];
+  twinB.replace(1, 6, "AAAAAA");
+  // The program that renamed it keeps its table in ID order.
+  std::vector<std::string> renamedFirst(records.begin() + 1 + 4, records.end());
+  renamedFirst.insert(renamedFirst.begin(), records.begin(), records.begin() + 1);
+  renamedFirst.insert(renamedFirst.begin() + 5, records.begin() + 1, records.begin() + 5);
+  ASSERT_EQ(renamedFirst[1].substr(1, 6), "AAAAAA");
+
+  PutCatalog(Join(renamedFirst));
+  Catalog loaded;
+  loaded.path = "C:\\TEST.CAT";
+  ASSERT_EQ(LoadCatalog(loaded), LoadResult{});
+  CloseCatalogFile(loaded);
+
+  ASSERT_EQ(loaded.volumes.size(), 2u);
+  for (const auto& volume : loaded.volumes) {
+    const std::string kept = volume->Id() == "TWIN-A" ? "Only on TWIN-A" : "Only on TWIN-B";
+    EXPECT_EQ(volume->firstFile->hostName, kept) << volume->Id();
+  }
+}
+
 // A companion cut short, damaged byte by byte or gone: every volume loads
 // with all its host data or with its 16-bit view alone, and its records as
 // the catalog file holds them.
