@@ -534,6 +534,34 @@ TEST_F(CataloguingDialogsTest, TheFolderButtonCataloguesTheChosenFolderAsADrive)
   EXPECT_TRUE(fs::equivalent(drive->root, folder.path()));
 }
 
+// The program's own wiring: Add New Volume reads the drive table as it is
+// now (a letter pinned since start-up gets its button) and, once the disk
+// is catalogued, shows the new volume's information.
+TEST_F(CataloguingDialogsTest, AddNewVolumeCataloguesAPinnedDriveAndShowsItsInformation) {
+  const fs::path pins = platform::dos::VoldexHome() / "dosdevices";
+  fs::create_directories(pins);
+  fs::create_directory_symlink(disk_.path(), pins / "q:");
+  std::string shownCaption;
+  WhenShown("Catalog : Select Drive", [&](gui::Hwnd select) {
+    int button = 0;
+    for (int n = 0; n < res::kDriveSlots && button == 0; ++n) {
+      const int id = res::kIdcFirstDriveButton + n;
+      if (Visible(select, id) && Caption(gui::GetDlgItem(select, id)) == "&Q") button = id;
+    }
+    ASSERT_NE(button, 0) << "no button for the pinned Q:";
+    WhenShown("Catalog Disk", [](gui::Hwnd dialog) { TypeAndOk(dialog, "PINNED"); });
+    WhenShown("Volume Information - PINNED", [&](gui::Hwnd information) {
+      shownCaption = Caption(information);
+      Press(information, platform::kIdCancel);
+    });
+    Press(select, button);
+    Press(select, res::kIdcCancel);
+  });
+  Press(window_->handle(), res::kCmdAddVolume);
+  EXPECT_EQ(shownCaption, "Volume Information - PINNED");
+  EXPECT_TRUE(FindVolume(App().catalog, "PINNED"));
+}
+
 TEST_F(CataloguingDialogsTest, AddNewVolumeNeedsAnOpenCatalog) {
   std::string caption;
   WhenShown("Catalog : Select Drive", [&](gui::Hwnd dialog) {
