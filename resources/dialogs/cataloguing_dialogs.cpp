@@ -5,6 +5,7 @@
 
 #include "platform/gui/windows/window_messages.h"
 #include "resources/command_ids.h"
+#include "resources/dialogs/control_builders.h"
 
 namespace voldex::resources {
 
@@ -13,47 +14,18 @@ namespace {
 using platform::gui::DialogControlTemplate;
 using platform::gui::DialogTemplate;
 namespace gui = platform::gui;
+using dialog_controls::BitButton;
+using dialog_controls::GroupBox;
+using dialog_controls::kTabStop;
+using dialog_controls::Label;
 
-constexpr const char kBitButtonClass[] = "BitButton";
 constexpr std::uint32_t kDialogStyle = gui::kDsModalFrame | gui::kDsSetFont;
-constexpr std::uint32_t kTab = gui::kWsVisible | gui::kWsTabStop;
-
-constexpr DialogControlTemplate BitButton(int id, const char* text, int x, int y) {
-  return {.id = id,
-          .className = kBitButtonClass,
-          .text = text,
-          .style = kTab | gui::kBsPushButton,
-          .x = x,
-          .y = y,
-          .cx = 25,
-          .cy = 27};
-}
-
-constexpr DialogControlTemplate Label(const char* text, int x, int y, int cx, int cy = 8) {
-  return {.className = gui::kStaticClass,
-          .text = text,
-          .style = gui::kWsVisible | gui::kSsLeft,
-          .x = x,
-          .y = y,
-          .cx = cx,
-          .cy = cy};
-}
-
-constexpr DialogControlTemplate GroupBox(const char* text, int x, int y, int cx, int cy) {
-  return {.className = gui::kButtonClass,
-          .text = text,
-          .style = gui::kWsVisible | gui::kBsGroupBox,
-          .x = x,
-          .y = y,
-          .cx = cx,
-          .cy = cy};
-}
 
 constexpr DialogControlTemplate CheckBox(int id, const char* text, int y, bool visible = true) {
   return {.id = id,
           .className = gui::kButtonClass,
           .text = text,
-          .style = (visible ? kTab : gui::kWsTabStop) | gui::kBsAutoCheckBox,
+          .style = (visible ? kTabStop : gui::kWsTabStop) | gui::kBsAutoCheckBox,
           .x = 8,
           .y = y,
           .cx = 250,
@@ -63,7 +35,7 @@ constexpr DialogControlTemplate CheckBox(int id, const char* text, int y, bool v
 constexpr DialogControlTemplate DifferenceList(int id, int x, int y) {
   return {.id = id,
           .className = gui::kListBoxClass,
-          .style = kTab | gui::kWsBorder | gui::kWsVScroll,
+          .style = kTabStop | gui::kWsBorder | gui::kWsVScroll,
           .x = x,
           .y = y,
           .cx = 150,
@@ -111,7 +83,7 @@ constexpr auto SelectDriveControls() {
   controls[next++] = {.id = kIdcCatalogFolder,
                       .className = gui::kButtonClass,
                       .text = "&Folder...",
-                      .style = kTab | gui::kBsPushButton,
+                      .style = kTabStop | gui::kBsPushButton,
                       .x = 218,
                       .y = 16,
                       .cx = 52,
@@ -138,7 +110,7 @@ constexpr std::array kCatalogDiskControls = {
     Label("&Volume-ID:", 8, 8, 40),
     DialogControlTemplate{.id = kIdcVolumeIdField,
                           .className = gui::kEditClass,
-                          .style = kTab | gui::kWsBorder | gui::kEsAutoHScroll,
+                          .style = kTabStop | gui::kWsBorder | gui::kEsAutoHScroll,
                           .x = 50,
                           .y = 6,
                           .cx = 64,
@@ -155,7 +127,7 @@ constexpr std::array kCatalogDiskControls = {
                           .cy = 18},
     DialogControlTemplate{.id = kIdcFoundFiles,
                           .className = gui::kListBoxClass,
-                          .style = kTab | gui::kWsBorder | gui::kWsVScroll,
+                          .style = kTabStop | gui::kWsBorder | gui::kWsVScroll,
                           .x = 6,
                           .y = 52,
                           .cx = 262,

@@ -4,6 +4,7 @@
 
 #include "platform/gui/windows/window_messages.h"
 #include "resources/command_ids.h"
+#include "resources/dialogs/control_builders.h"
 
 namespace voldex::resources {
 
@@ -12,8 +13,7 @@ namespace {
 using platform::gui::DialogControlTemplate;
 using platform::gui::DialogTemplate;
 namespace gui = platform::gui;
-
-constexpr const char kBitButtonClass[] = "BitButton";
+using dialog_controls::kBitButtonClass;
 
 constexpr std::uint32_t kToolButton = gui::kWsVisible | gui::kWsTabStop | gui::kBsPushButton;
 

@@ -4,6 +4,7 @@
 
 #include "platform/gui/windows/window_messages.h"
 #include "resources/command_ids.h"
+#include "resources/dialogs/control_builders.h"
 
 namespace voldex::resources {
 
@@ -13,25 +14,14 @@ using platform::gui::DialogControlTemplate;
 using platform::gui::DialogTemplate;
 using platform::gui::kUnnamedControl;
 namespace gui = platform::gui;
+using dialog_controls::BitButton;
+using dialog_controls::GroupBox;
+using dialog_controls::kLineHeight;
+using dialog_controls::kTabStop;
+using dialog_controls::Label;
 
-constexpr const char kBitButtonClass[] = "BitButton";
 constexpr std::uint32_t kModalDialog = gui::kWsPopup | gui::kWsCaption | gui::kWsSysMenu |
                                        gui::kWsVisible | gui::kDsModalFrame | gui::kDsSetFont;
-constexpr std::uint32_t kTabStop = gui::kWsVisible | gui::kWsTabStop;
-
-// Every text line is this high; a label's field starts at its column.
-constexpr int kLineHeight = 8;
-
-constexpr DialogControlTemplate Label(const char* text, int x, int y, int cx) {
-  return {.id = kUnnamedControl,
-          .className = gui::kStaticClass,
-          .text = text,
-          .style = gui::kWsVisible | gui::kSsLeft,
-          .x = x,
-          .y = y,
-          .cx = cx,
-          .cy = kLineHeight};
-}
 
 constexpr DialogControlTemplate Field(int id, const char* text, int x, int y, int cx,
                                       std::uint32_t align = gui::kSsLeft) {
@@ -43,18 +33,6 @@ constexpr DialogControlTemplate Field(int id, const char* text, int x, int y, in
           .y = y,
           .cx = cx,
           .cy = kLineHeight};
-}
-
-constexpr DialogControlTemplate BitButton(int id, const char* text, int x, int y,
-                                          std::uint32_t kind = gui::kBsPushButton) {
-  return {.id = id,
-          .className = kBitButtonClass,
-          .text = text,
-          .style = kTabStop | kind,
-          .x = x,
-          .y = y,
-          .cx = 25,
-          .cy = 27};
 }
 
 constexpr DialogControlTemplate PushButton(int id, const char* text, int x, int y) {
@@ -80,15 +58,9 @@ constexpr DialogControlTemplate Combo(int id, int y, int cx) {
           .cy = 80};
 }
 
-constexpr DialogControlTemplate GroupBox(const char* text, int y, int cy) {
-  return {.id = kUnnamedControl,
-          .className = gui::kButtonClass,
-          .text = text,
-          .style = gui::kWsVisible | gui::kBsGroupBox,
-          .x = 6,
-          .y = y,
-          .cx = 240,
-          .cy = cy};
+// The statistics' boxes span the dialog.
+constexpr DialogControlTemplate WideGroupBox(const char* text, int y, int cy) {
+  return GroupBox(text, 6, y, 240, cy);
 }
 
 // ---- VolumeInfo2 ----
@@ -171,7 +143,7 @@ constexpr int kFigureWidth = 66;
 constexpr int kInfoColumn = 112;
 constexpr int kInfoWidth = 126;
 constexpr std::array kStatisticsControls = {
-    GroupBox(" Volume/File Statistics ", 4, 64),
+    WideGroupBox(" Volume/File Statistics ", 4, 64),
     Field(kUnnamedControl, "Catalog", kCatalogColumn, 16, kFigureWidth, gui::kSsRight),
     Field(kUnnamedControl, "Group", kGroupColumn, 16, kFigureWidth, gui::kSsRight),
     Label("Volumes:", 14, 28, 80),
@@ -186,7 +158,7 @@ constexpr std::array kStatisticsControls = {
     Label("Free space:", 14, 58, 80),
     Field(kIdcStatFree, "n/a", kCatalogColumn, 58, kFigureWidth, gui::kSsRight),
     Field(kIdcStatGroupFree, "n/a", kGroupColumn, 58, kFigureWidth, gui::kSsRight),
-    GroupBox(" Catalog Information ", 72, 56),
+    WideGroupBox(" Catalog Information ", 72, 56),
     Label("File name:", 14, 84, 96),
     Field(kIdcStatCatalogName, "n/a", kInfoColumn, 84, kInfoWidth),
     Label("File size:", 14, 94, 96),
@@ -195,7 +167,7 @@ constexpr std::array kStatisticsControls = {
     Field(kIdcStatCreated, "n/a", kInfoColumn, 104, kInfoWidth),
     Label("Last updated:", 14, 114, 96),
     Field(kIdcStatUpdated, "n/a", kInfoColumn, 114, kInfoWidth),
-    GroupBox(" Memory Information ", 132, 46),
+    WideGroupBox(" Memory Information ", 132, 46),
     Label("Free memory:", 14, 144, 96),
     Field(kIdcStatFreeMemory, "n/a", kInfoColumn, 144, kInfoWidth),
     Label("Free graphics resources:", 14, 154, 96),
