@@ -97,6 +97,17 @@ class CompanionStaleTest : public test::CatalogFileTest {
     return DescribeAll(loaded);
   }
 
+  // Two volumes alike in every record but their IDs (TWIN-A, TWIN-B), each
+  // with a long name of its own ("Only on TWIN-A"), saved with the companion.
+  void SaveTwins() {
+    for (const char* id : {"TWIN-A", "TWIN-B"}) {
+      std::unique_ptr<Volume> volume = MusicVolume(true, id);
+      volume->firstFile->hostName = volume->KeepHostName(std::string("Only on ") + id);
+      ASSERT_NE(InsertVolume(catalog_, volume), kVolumeTableFull);
+    }
+    SaveCatalogWithCompanion();
+  }
+
   // What the catalog bytes load as without any companion.
   Descriptions SixteenBitView(const std::string& catalogBytes) {
     const std::string companion = test::ReadHostFile(HostPath("TEST.LFN"));
@@ -205,12 +216,7 @@ TEST_F(CompanionStaleTest, EditsOfTheCatalogFileKeepItsRecordsAndTheHostDataThey
 // Two volumes whose records are the same: when the first is erased, the
 // second still gets its own section, not the first one's.
 TEST_F(CompanionStaleTest, AVolumeTakesTheSectionWrittenForItsIdBeforeAnotherWithTheSameKey) {
-  for (const char* id : {"TWIN-A", "TWIN-B"}) {
-    std::unique_ptr<Volume> volume = MusicVolume(true, id);
-    volume->firstFile->hostName = volume->KeepHostName(std::string("Only on ") + id);
-    ASSERT_NE(InsertVolume(catalog_, volume), kVolumeTableFull);
-  }
-  SaveCatalogWithCompanion();
+  SaveTwins();
   std::vector<std::string> records = SplitRecords(catalogBytes_);
   const std::size_t first = VolumeRecord(records, "TWIN-A");
   records.erase(records.begin() + first, records.begin() + first + 4);
@@ -225,12 +231,7 @@ TEST_F(CompanionStaleTest, AVolumeTakesTheSectionWrittenForItsIdBeforeAnotherWit
 // file so that it now comes first: it must not take the section written
 // for the twin that kept its ID.
 TEST_F(CompanionStaleTest, ATwinRenamedBeforeTheOtherLeavesItItsOwnSection) {
-  for (const char* id : {"TWIN-A", "TWIN-B"}) {
-    std::unique_ptr<Volume> volume = MusicVolume(true, id);
-    volume->firstFile->hostName = volume->KeepHostName(std::string("Only on ") + id);
-    ASSERT_NE(InsertVolume(catalog_, volume), kVolumeTableFull);
-  }
-  SaveCatalogWithCompanion();
+  SaveTwins();
   std::vector<std::string> records = SplitRecords(catalogBytes_);
   std::string& twinB = records[VolumeRecord(records, "TWIN-B")];
   twinB.replace(1, 6, "AAAAAA");
