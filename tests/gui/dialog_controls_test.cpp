@@ -183,6 +183,41 @@ TEST_F(DialogControlsTest, ASortedListPlacesTextsWithoutRegardToCaseAndFindsThem
   EXPECT_EQ(gui::SendMessage(list.handle(), gui::kLbGetTextLen, 9, 0), gui::kLbErr);
 }
 
+constexpr std::array kUnsortedListControls = {
+    gui::DialogControlTemplate{104, gui::kListBoxClass, "",
+                               kVisibleTab | gui::kWsBorder | gui::kWsVScroll, 4, 4, 80, 50},
+};
+constexpr std::array kUnsortedListDialog = {
+    gui::DialogTemplate{
+        .name = "UnsortedList", .cx = 90, .cy = 60, .controls = kUnsortedListControls},
+};
+
+std::vector<std::string> TextsOf(const gui::ListBox& list) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Text(i));
+  return texts;
+}
+
+// Many texts added at once stand where adding each alone would put them.
+TEST_F(DialogControlsTest, TextsAddedAtOnceStandAsEachAddedAloneWould) {
+  const std::vector<std::string> texts = {"delta", "Alpha", "Caf\xE9", "Bravo"};
+  const gui::ListBox sorted(Item(104));
+  EXPECT_EQ(sorted.AddStrings(texts), 1) << "where the last went";
+  EXPECT_EQ(TextsOf(sorted), (std::vector<std::string>{"Alpha", "Bravo", "Caf\xE9", "delta"}));
+
+  const ScopedDialogTemplates unsortedTemplates{kUnsortedListDialog};
+  RecordingDialog other("UnsortedList");
+  ASSERT_TRUE(ShowModeless(other));
+  const gui::ListBox unsorted(gui::GetDlgItem(other.handle(), 104));
+  EXPECT_EQ(unsorted.AddStrings({}), gui::kLbErr);
+  EXPECT_EQ(unsorted.AddString("first"), 0);
+  EXPECT_EQ(unsorted.AddStrings(texts), 4);
+  EXPECT_EQ(TextsOf(unsorted),
+            (std::vector<std::string>{"first", "delta", "Alpha", "Caf\xE9", "Bravo"}));
+  EXPECT_EQ(unsorted.Data(3), 0);
+  EXPECT_EQ(unsorted.AddString("last"), 5);
+}
+
 TEST_F(DialogControlsTest, AListKeepsAValueOfFullWidthWithEachItemAndItsSelection) {
   dialog_.Listen(104, gui::kLbnSelChange);
   const gui::ListBox list(Item(104));

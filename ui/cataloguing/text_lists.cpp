@@ -5,7 +5,7 @@
 namespace voldex {
 
 void AppendLines(const platform::gui::ListBox& list, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) list.AddString(line);
+  if (!lines.empty()) list.AddStrings(lines);
 }
 
 void AppendUtf8Names(const platform::gui::ListBox& list, const std::vector<std::string>& names) {

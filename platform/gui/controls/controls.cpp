@@ -213,6 +213,11 @@ int ListBox::AddItem(ItemData data) const {
   return InsertItem(-1, data);
 }
 
+int ListBox::AddStrings(std::span<const std::string> texts) const {
+  qt::ItemList* list = ItemListOf(window_);
+  return list != nullptr ? list->AddStrings(texts) : kLbErr;
+}
+
 int ListBox::InsertItem(int index, ItemData data) const {
   qt::ItemList* list = ItemListOf(window_);
   return list != nullptr ? list->InsertData(index, data) : kLbErr;

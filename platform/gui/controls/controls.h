@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -124,6 +125,9 @@ class ListBox : public TextList {
 
   // Owner-drawn lists without strings: an item that is only its value.
   int AddItem(ItemData data) const;
+  // Adds many texts at once, as AddString would add each but far quicker
+  // for long lists; the index of the last, kLbErr as AddString answers it.
+  int AddStrings(std::span<const std::string> texts) const;
   int InsertItem(int index, ItemData data) const;
   int TopIndex() const;
   int SetTopIndex(int index) const;

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 
 #include "platform/gui/controls/qt/standard_control.h"
 #include "platform/gui/dialogs/dialog_template.h"
@@ -247,6 +248,28 @@ class ListBoxControl : public StandardControl, public ItemList {
       return kLbErr;
     }
     return Place(index == -1 ? list_->count() : index, QString(), data);
+  }
+
+  int AddStrings(std::span<const std::string> texts) override {
+    if (!HasStrings(style()) || texts.empty()) return kLbErr;
+    if ((style() & kLbsSort) != 0) {
+      int at = kLbErr;
+      for (const std::string& text : texts) {
+        const QString added = ToQString(text);
+        at = Place(SortedPosition(
+                       list_->count(), [this](int i) { return TextAt(i); }, added),
+                   added, 0);
+      }
+      return at;
+    }
+    // One insertion of all rows: the view lays itself out once, not once
+    // per line, which is what makes a list of 200,000 files quick to fill.
+    QStringList added;
+    added.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) added.push_back(ToQString(text));
+    const ProgramChange change(*this);
+    list_->addItems(added);
+    return list_->count() - 1;
   }
 
   std::optional<ItemData> Data(int index) const override {

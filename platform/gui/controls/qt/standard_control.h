@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/gui/controls/controls.h"
 #include "platform/gui/windows/qt/qt_windows.h"
 #include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_messages.h"
 
 namespace platform::gui::qt {
 
@@ -92,6 +94,10 @@ class ItemList {
   virtual int InsertData(int index, ItemData data) = 0;
   virtual std::optional<ItemData> Data(int index) const = 0;
   virtual bool SetData(int index, ItemData data) = 0;
+  // Texts in Windows-1252 added at once, as each AddString would add it
+  // (a sorted list places each); the index of the last, kLbErr when the
+  // list holds no strings or nothing was given. Only list boxes take them.
+  virtual int AddStrings(std::span<const std::string>) { return kLbErr; }
 
  protected:
   ~ItemList() = default;
