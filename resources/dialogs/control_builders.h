@@ -14,6 +14,10 @@ namespace gui = platform::gui;
 
 inline constexpr const char kBitButtonClass[] = "BitButton";
 inline constexpr std::uint32_t kTabStop = gui::kWsVisible | gui::kWsTabStop;
+// A modal dialog with a caption and a close box.
+inline constexpr std::uint32_t kModalDialog = gui::kWsPopup | gui::kWsCaption | gui::kWsSysMenu |
+                                              gui::kWsVisible | gui::kDsModalFrame |
+                                              gui::kDsSetFont;
 // Every text line is this high.
 inline constexpr int kLineHeight = 8;
 
@@ -39,6 +43,33 @@ constexpr gui::DialogControlTemplate Label(const char* text, int x, int y, int c
           .x = x,
           .y = y,
           .cx = cx,
+          .cy = cy};
+}
+
+// A text the program fills in, shown as it is: an "&" in a name or a path
+// is no mnemonic. Left-aligned texts wrap at word ends.
+constexpr gui::DialogControlTemplate Field(int id, const char* text, int x, int y, int cx,
+                                           std::uint32_t align = gui::kSsLeft,
+                                           int cy = kLineHeight) {
+  return {.id = id,
+          .className = gui::kStaticClass,
+          .text = text,
+          .style = gui::kWsVisible | align | gui::kSsNoPrefix,
+          .x = x,
+          .y = y,
+          .cx = cx,
+          .cy = cy};
+}
+
+// A vertical scroll bar that steps through a list.
+constexpr gui::DialogControlTemplate VerticalScrollBar(int id, int x, int y, int cy) {
+  return {.id = id,
+          .className = gui::kScrollBarClass,
+          .text = "",
+          .style = gui::kWsVisible | gui::kSbsVert,
+          .x = x,
+          .y = y,
+          .cx = 10,
           .cy = cy};
 }
 
