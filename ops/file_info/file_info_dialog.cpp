@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "catalog/file/catalog_file.h"
@@ -97,14 +98,16 @@ LResult FileInfoDialog::ControlColour(WParam dc, LParam control) {
 
 void FileInfoDialog::ShowFileFields() {
   const FileInfoFields fields = FileInfoFieldsOf(*file_);
-  const std::pair<int, const std::string*> texts[] = {
-      {res::kIdcFileName, &fields.name},           {res::kIdcFileVolumeId, &fields.volumeId},
-      {res::kIdcFileDirectory, &fields.directory}, {res::kIdcFileSize, &fields.size},
-      {res::kIdcFileDate, &fields.date},           {res::kIdcFileTime, &fields.time},
-      {res::kIdcFileGroup, &fields.group},         {res::kIdcFileLocation, &fields.location},
-  };
-  for (const auto& [id, text] : texts) gui::SetDlgItemText(handle(), id, *text);
-  gui::SetDlgItemText(handle(), res::kIdcFileDescription, file_->Description());
+  const gui::Hwnd dialog = handle();
+  gui::SetDlgItemText(dialog, res::kIdcFileName, fields.name);
+  gui::SetDlgItemText(dialog, res::kIdcFileVolumeId, fields.volumeId);
+  gui::SetDlgItemText(dialog, res::kIdcFileDirectory, fields.directory);
+  gui::SetDlgItemText(dialog, res::kIdcFileSize, fields.size);
+  gui::SetDlgItemText(dialog, res::kIdcFileDate, fields.date);
+  gui::SetDlgItemText(dialog, res::kIdcFileTime, fields.time);
+  gui::SetDlgItemText(dialog, res::kIdcFileGroup, fields.group);
+  gui::SetDlgItemText(dialog, res::kIdcFileLocation, fields.location);
+  gui::SetDlgItemText(dialog, res::kIdcFileDescription, file_->Description());
 }
 
 void FileInfoDialog::SaveDescription() {

@@ -23,8 +23,6 @@ class FileInfoDialog : public platform::gui::DialogWindow {
   FileInfoDialog(FileRecord& file, int position, platform::gui::Hwnd fileList, Catalog& catalog,
                  ArchiveOpener openArchive);
 
-  const FileRecord& file() const { return *file_; }
-
  private:
   platform::gui::LResult SetUp(platform::gui::WParam, platform::gui::LParam);
   platform::gui::LResult Scrolled(platform::gui::WParam request, platform::gui::LParam where);
