@@ -115,7 +115,7 @@ void BM_SortFileList(benchmark::State& state) {
 }
 BENCHMARK(BM_SortFileList)->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A volume of 20,100 directories as a scan of a modern disk leaves them:
+// A volume of 20,101 directories as a scan of a modern disk leaves them:
 // 100 directories below the root with 200 each below them, all with long
 // host names and their parents, in the order a scan finds them.
 std::unique_ptr<Volume> ManyDirectories(bool withHostNames) {
