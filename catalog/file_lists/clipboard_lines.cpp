@@ -12,7 +12,8 @@ namespace voldex {
 namespace {
 
 constexpr std::size_t kNameColumnWidth = 13;
-// The clipboard took 32,768 bytes; no line is longer than the room left.
+// Copying stops after the line that passes this; the text then still fits
+// the 32,768 bytes a clipboard text had, since no line is longer than 66.
 constexpr std::size_t kMostCopiedCharacters = 32500;
 constexpr std::string_view kLineEnd = "\r\n";
 
