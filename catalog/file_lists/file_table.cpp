@@ -11,7 +11,7 @@ void TakeVolumeFiles(Volume& volume, FileTable& table, Pass pass) {
   for (FileRecord* file = volume.firstFile; file != nullptr && !table.full(); file = file->next) {
     if (!pass(*file)) continue;
     table.Append(file);
-    file->listed = true;
+    MarkListed(*file);
   }
 }
 
@@ -28,12 +28,19 @@ bool FileTable::Append(FileRecord* file) {
   return true;
 }
 
+void MarkListed(FileRecord& file) {
+  if (file.listed) return;
+  file.listed = true;
+  ++file.volume->listedFiles;
+}
+
 void ClearListedMarks(Catalog& catalog) {
   for (const auto& volume : catalog.volumes) {
-    // Written only where set: a catalog of millions of files stays clean
-    // in the cache instead of being written back whole.
-    for (FileRecord* file = volume->firstFile; file != nullptr; file = file->next) {
-      if (file->listed) file->listed = false;
+    for (FileRecord* file = volume->firstFile; volume->listedFiles > 0 && file != nullptr;
+         file = file->next) {
+      if (!file->listed) continue;
+      file->listed = false;
+      --volume->listedFiles;
     }
   }
 }
@@ -48,7 +55,7 @@ void CollectDirectoryFiles(Catalog& catalog, DirectoryRecord& directory, FileTab
   for (FileRecord* file = directory.firstFile; file != nullptr && !table.full();
        file = file->nextInDirectory) {
     table.Append(file);
-    file->listed = true;
+    MarkListed(*file);
   }
 }
 
@@ -62,6 +69,7 @@ void CollectTaggedFiles(Catalog& catalog, FileTable& table) {
 void CollectListedFiles(const Catalog& catalog, FileTable& table) {
   table.Clear();
   for (const auto& volume : catalog.volumes) {
+    if (volume->listedFiles == 0) continue;
     for (FileRecord* file = volume->firstFile; file != nullptr && !table.full();
          file = file->next) {
       if (file->listed) table.Append(file);

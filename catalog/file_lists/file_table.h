@@ -40,6 +40,9 @@ class FileTable {
   std::vector<FileRecord*> files_;
 };
 
+// Gives the file the listed mark and counts it in its volume; every mark is
+// set through here, or ClearListedMarks misses it.
+void MarkListed(FileRecord& file);
 // Clears the listed mark of every file of every volume.
 void ClearListedMarks(Catalog& catalog);
 

@@ -117,6 +117,10 @@ class Volume {
   platform::IconHandle iconHandle = 0;
   bool inGroup = true;
   bool rememberedDescription = false;
+  // How many of its files carry the listed mark, so that clearing the marks
+  // passes over the volumes without any instead of reading every file of a
+  // large catalog.
+  std::int32_t listedFiles = 0;
   // The medium's true used and free space; -1 where the record's is all.
   std::int64_t hostUsedBytes = -1;
   std::int64_t hostFreeBytes = -1;

@@ -88,12 +88,16 @@ TEST_F(FileTableTest, EachCollectionTakesItsFilesInCatalogOrderAndMarksExactlyTh
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     // Marks of an earlier listing elsewhere are cleared.
-    for (FileRecord* file : FilesOf(VolumeAt(0))) file->listed = true;
-    for (FileRecord* file : FilesOf(VolumeAt(1))) file->listed = true;
+    for (FileRecord* file : FilesOf(VolumeAt(0))) MarkListed(*file);
+    for (FileRecord* file : FilesOf(VolumeAt(1))) MarkListed(*file);
     table_.Append(VolumeAt(1).firstFile);
     c.collect(catalog_, table_, *this);
     EXPECT_EQ(StoredNames(table_.entries()), c.expected);
     EXPECT_EQ(ListedFiles(catalog_), Entries(table_));
+    // The volumes' counts let the next clearing pass over unmarked volumes.
+    std::size_t counted = 0;
+    for (const auto& volume : catalog_.volumes) counted += volume->listedFiles;
+    EXPECT_EQ(counted, table_.size());
   }
 }
 
@@ -126,7 +130,7 @@ TEST_F(FileTableTest, AVolumeOfSixThousandFilesGivesItsFirst4999) {
   CollectTaggedFiles(catalog_, table_);
   EXPECT_EQ(table_.size(), kFileTableCapacity);
   EXPECT_EQ(table_[4998], all[4998]);
-  for (FileRecord* file : all) file->listed = true;
+  for (FileRecord* file : all) MarkListed(*file);
   CollectListedFiles(catalog_, table_);
   EXPECT_EQ(Entries(table_), std::vector<FileRecord*>(all.begin(), all.begin() + 4999));
   EXPECT_TRUE(all.back()->listed) << "rebuilding changes no mark";
@@ -164,7 +168,7 @@ TEST_F(FileTableTest, ARecataloguedVolumesNewFilesAreNotListed) {
 
 TEST_F(FileTableTest, ClearListedMarksReachesEveryVolume) {
   for (const auto& volume : catalog_.volumes) {
-    for (FileRecord* file : FilesOf(*volume)) file->listed = true;
+    for (FileRecord* file : FilesOf(*volume)) MarkListed(*file);
   }
   ClearListedMarks(catalog_);
   EXPECT_TRUE(ListedFiles(catalog_).empty());
