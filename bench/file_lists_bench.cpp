@@ -88,11 +88,21 @@ BENCHMARK(BM_CollectAndSortVolumeAlone)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The parts of it: the marks of the whole catalog, then the sort alone
-// (from the volume's own order each time).
+// The parts of it: the marks of the whole catalog at their worst, the last
+// file of every volume marked (as a search matching a file on every disk
+// leaves them), then the sort alone (from the volume's own order each time).
 void BM_ClearListedMarks(benchmark::State& state) {
   Catalog& catalog = LoadedCatalog();
-  for (auto _ : state) voldex::ClearListedMarks(catalog);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const auto& volume : catalog.volumes) {
+      voldex::FileRecord* last = volume->firstFile;
+      while (last != nullptr && last->next != nullptr) last = last->next;
+      if (last != nullptr) voldex::MarkListed(*last);
+    }
+    state.ResumeTiming();
+    voldex::ClearListedMarks(catalog);
+  }
   state.SetItemsProcessed(state.iterations() * kFileRecords);
 }
 BENCHMARK(BM_ClearListedMarks)->Unit(benchmark::kMillisecond)->UseRealTime();
