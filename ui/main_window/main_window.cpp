@@ -318,8 +318,9 @@ void MainWindow::ClearVolumeList() {
   directories_.CatalogClosing();
 }
 
-// A double click is the files button's, and then a directory window on the
-// screen follows the volume clicked.
+// A double click acts as the files button (whose file list window comes in
+// first, here, once it exists), and then a directory window on the screen
+// follows the volume clicked.
 void MainWindow::VolumeListDoubleClicked() {
   directories_.ReloadForCurrentVolume(volumeList());
 }
