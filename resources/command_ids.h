@@ -171,6 +171,11 @@ inline constexpr int kIdcNotOnDisk = 102;
 inline constexpr int kIdcNewerOnDisk = 103;
 inline constexpr int kIdcOlderOnDisk = 104;
 
+// Dialog DIRECTORIES, the directory list window: the filter's text and the
+// filters used before. Its buttons are 302 (close), 311 (files of the
+// selected directory), 300 (apply the filter) and 301 (clear it).
+inline constexpr int kIdcDirectoryFilter = 510;
+
 // Dialogs VolumeInfo2, RenameVol and Statistics. Each dialog numbers its
 // own controls, so the numbers repeat between them.
 // VolumeInfo2: what the catalog holds about one volume, and its editing.

@@ -160,7 +160,12 @@ CatalogueResult CatalogueScanVolume(Catalog& catalog, ScanVolume& scan,
 
   Volume* inserted = scan.volume.get();
   const int position = InsertVolume(catalog, scan.volume);
-  if (result.recatalogued) views.FilesPurged();
+  if (result.recatalogued) {
+    views.FilesPurged();
+    // The old volume has left the table: a list showing its directories
+    // lets go of them before they are released.
+    views.DirectoriesChanged(*oldVolume);
+  }
   views.ShowVolumeInList(*inserted, oldListIndex, position - 1);
   if (oldListIndex == -1) views.SelectVolumeListIndex(views.FindListIndex(id));
   // The old volume lives until the lists no longer show it.

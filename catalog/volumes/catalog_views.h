@@ -19,7 +19,8 @@ class CatalogViews {
   // a negative newIndex appends it.
   virtual void ShowVolumeInList(Volume& volume, int oldIndex, int newIndex) = 0;
   virtual void SelectVolumeListIndex(int index) = 0;
-  // A directory list showing this volume reloads its directories.
+  // A directory list showing this volume reloads its directories; one whose
+  // volume has left the table (still in memory when told) lets go of them.
   virtual void DirectoriesChanged(Volume& volume) = 0;
   // The file list drops references it can no longer trust.
   virtual void FilesPurged() = 0;

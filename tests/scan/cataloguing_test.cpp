@@ -48,6 +48,13 @@ class RecordingViews : public NoCatalogViews {
     shown.push_back({volume.Id().data(), oldIndex, newIndex});
   }
   void FilesPurged() override { ++purged; }
+  // Whether the volume was still in the table when the notice came.
+  void DirectoriesChanged(Volume& volume) override {
+    const bool inTable =
+        std::any_of(catalog->volumes.begin(), catalog->volumes.end(),
+                    [&volume](const std::unique_ptr<Volume>& v) { return v.get() == &volume; });
+    changed.push_back({std::string(volume.Id()), inTable});
+  }
 
   struct Shown {
     std::string id;
@@ -56,6 +63,13 @@ class RecordingViews : public NoCatalogViews {
   };
   std::vector<Shown> shown;
   int purged = 0;
+  struct Changed {
+    std::string id;
+    bool inTable;
+    bool operator==(const Changed&) const = default;
+  };
+  std::vector<Changed> changed;
+  const Catalog* catalog = nullptr;
 };
 
 // A disk in drive T: with the label DATA01 holding a few files.
@@ -66,6 +80,7 @@ class CataloguingTest : public ::testing::Test {
     Write("DOCS/GUIDE.DOC", "guide text");
     Write("DOCS/DESCRIPT.ION", "guide.doc The user guide\r\ndescript.ion Office backup\r\n");
     MapDisk("DATA01");
+    views_.catalog = &catalog_;
   }
 
   void Write(const std::string& relative, const std::string& bytes) {
@@ -122,6 +137,7 @@ TEST_F(CataloguingTest, NewVolumeTakesTheLabelDescriptionsAndTheGroupSelection) 
   EXPECT_EQ(catalog_.totals.all.files, 3);
   EXPECT_FALSE(result.recatalogued);
   EXPECT_EQ(views_.purged, 0);
+  EXPECT_TRUE(views_.changed.empty());
   ASSERT_EQ(views_.shown.size(), 1u);
   EXPECT_EQ(views_.shown[0].oldIndex, -1);
   EXPECT_NE(
@@ -209,6 +225,8 @@ TEST_F(CataloguingTest, RecatalogueKeepsWhatTheUserEnteredAndShowsTheDifferences
   EXPECT_EQ(again.Owner(), "ANNE");
   EXPECT_EQ(FindFile(again, "README  TXT")->Description(), "Typed by hand");
   EXPECT_EQ(views_.purged, 1);
+  // The old volume had left the table and was not yet released.
+  EXPECT_EQ(views_.changed, (std::vector<RecordingViews::Changed>{{"DATA01", false}}));
   EXPECT_TRUE(catalog_.modified);
   EXPECT_EQ(catalog_.totals.all.volumes, 1);
   EXPECT_EQ(catalog_.totals.all.files, 3);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/catalog_builder.h"
+#include "tests/support/host_disk_builder.h"
 #include "tests/ui/painting_checks.h"
 
 namespace voldex::test {
@@ -114,6 +117,106 @@ TEST_F(DirectoryItemPainterTest, OutlineInLayouts1And3Only) {
     EXPECT_EQ(RaisedRings(dc_).size(), outlined ? 1u : 0u);
     EXPECT_FALSE(HasAnyCell(dc_));
   }
+}
+
+// A volume the host saw: long names, a directory only the host's view holds
+// and one deeper than the 16-bit records go.
+class HostDirectoryPainterTest : public DirectoryItemPainterTest {
+ protected:
+  HostDirectoryPainterTest() {
+    DirectoryRecord& root = *volume_->firstDirectory;
+    documents_ = &AddDirectory(*volume_, "DOCUME~1\\", 1);
+    SetHostDirectory(*volume_, *documents_, root, "Documents");
+    letters_ = &AddHostOnlyDirectory(*volume_, *documents_, "Letters 2024", "DOCUME~1\\LETTER~1\\");
+    DirectoryRecord* deeper = letters_;
+    for (int level = 2; level <= 8; ++level) {
+      deeper = &AddHostOnlyDirectory(*volume_, *deeper, "L" + std::to_string(level), "ALIAS\\");
+    }
+    deepest_ = deeper;
+  }
+
+  void Paint(int listType, const DirectoryRecord& directory) {
+    dc_.Clear();
+    display_ = DirectoryDisplay(listType);
+    PaintDirectoryItem(Request(display_, kItem), directory);
+  }
+
+  ListDisplay display_;
+  DirectoryRecord* documents_ = nullptr;
+  DirectoryRecord* letters_ = nullptr;
+  DirectoryRecord* deepest_ = nullptr;
+};
+
+TEST_F(HostDirectoryPainterTest, TreeShowsLongNamesIndentedByTheirDepth) {
+  struct Case {
+    const DirectoryRecord* directory;
+    const char* shown;
+    int indent;
+  };
+  const Case cases[] = {
+      {volume_->firstDirectory, "[root]", 0},
+      {documents_, "Documents", 0},
+      {letters_, "Letters 2024", 30},
+      // Eight levels below the root, one past what the 16-bit records hold.
+      {deepest_, "L8", 30 * 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Paint(kIconDualLine, *c.directory);
+    EXPECT_EQ(Text(c.shown).rect.left, kPathLeft + c.indent);
+    EXPECT_EQ(dc_.Lines().empty(), c.indent == 0);
+  }
+}
+
+TEST_F(HostDirectoryPainterTest, AHostNameWithABackslashIsOneComponent) {
+  DirectoryRecord& odd = AddHostOnlyDirectory(*volume_, *documents_, "a\\b", "DOCUME~1\\A_B~1\\");
+  Paint(kIconDualLine3D, odd);
+  EXPECT_EQ(Text("a\\b").rect.left, kPathLeft + 30);
+  Paint(kSingleLine3D, odd);
+  EXPECT_EQ(Text("Documents\\a\\b\\").rect.left, kPathLeft);
+}
+
+TEST_F(HostDirectoryPainterTest, FullPathLayoutsShowTheLongPath) {
+  for (const int listType : {kSingleLine3D, kSingleLine3DButton}) {
+    SCOPED_TRACE(listType);
+    Paint(listType, *letters_);
+    EXPECT_EQ(Text("Documents\\Letters 2024\\").rect, (Rect{kPathLeft, 100, 400, 116}));
+    EXPECT_TRUE(dc_.Lines().size() == RaisedRings(dc_).size() * 4);
+  }
+}
+
+TEST_F(HostDirectoryPainterTest, FiguresAreTheTrueTotals) {
+  letters_->SetBytes(2'147'483'647);
+  letters_->SetFiles(32'767);
+  letters_->hostBytes = 5'000'000'000;
+  letters_->hostFiles = 40'000;
+  Paint(kSingleLine3D, *letters_);
+  // Past the record's 2 GiB the size reads in millions.
+  EXPECT_EQ(Text("5,000.0M").rect, (Rect{3, 100, 62, 116}));
+  EXPECT_EQ(Text("   40000F").rect, (Rect{62, 100, 121, 116}));
+}
+
+// Characters are 6 pixels wide: the path column from 131 to 400 holds 44.
+TEST_F(HostDirectoryPainterTest, APathTooLongForItsColumnEndsInAnEllipsis) {
+  const std::string name(60, 'n');
+  DirectoryRecord& longer =
+      AddHostOnlyDirectory(*volume_, *documents_, name, "DOCUME~1\\NNNNNN~1\\");
+  Paint(kSingleLine3DButton, longer);
+  const std::string shown = "Documents\\" + std::string(33, 'n') + "\x85";
+  EXPECT_EQ(Text(shown).rect, (Rect{kPathLeft, 100, 400, 116}));
+  EXPECT_LE(static_cast<int>(shown.size()) * 6, 400 - kPathLeft);
+
+  // The tree cuts the last component to what its indentation leaves.
+  Paint(kIconDualLine, longer);
+  EXPECT_TRUE(dc_.FindText(std::string(38, 'n') + "\x85").has_value())
+      << ::testing::PrintToString(TextsDrawn());
+}
+
+TEST_F(HostDirectoryPainterTest, AColumnTooNarrowForTheEllipsisShowsNothing) {
+  display_ = DirectoryDisplay(kIconDualLine);
+  // Eight levels in leave 29 pixels at a right edge of 400; at 360 none.
+  PaintDirectoryItem(Request(display_, Rect{0, 100, 360, 120}), *deepest_);
+  for (const std::string& text : TextsDrawn()) EXPECT_EQ(text.find("L8"), std::string::npos);
 }
 
 }  // namespace

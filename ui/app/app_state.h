@@ -43,6 +43,10 @@ struct AppState {
   std::string startupDirectory;
   // The start-up day as an MS-DOS date word.
   std::uint16_t today = 0;
+  // Tells the directory list window that a volume was renamed or has left
+  // the volume table (erased, recatalogued) and is still there to be let
+  // go of; the main window, which owns that window, sets it.
+  std::function<void(Volume&)> directoriesChanged;
   // The colour rule of the program's child controls, answering
   // kWmCtlColor; the main window sets it with its display resources.
   std::function<platform::gui::LResult(platform::gui::WParam, platform::gui::LParam)> controlColour;

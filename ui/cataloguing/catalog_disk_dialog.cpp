@@ -62,6 +62,9 @@ CatalogDiskDialog::CatalogDiskDialog(AppState& app, gui::Hwnd volumeList, ScanVo
   views_.OnFilesPurged([&app] {
     if (app.fileListWindow != 0) gui::SendMessage(app.fileListWindow, gui::kWmFilesPurged, 0, 0);
   });
+  views_.OnDirectoriesChanged([&app](Volume& volume) {
+    if (app.directoriesChanged) app.directoriesChanged(volume);
+  });
   OnMessage(gui::kWmInitDialog, &CatalogDiskDialog::SetUp);
   OnMessage(gui::kWmCtlColor, &AnswerProgramControlColour);
   // Enter and Escape act as the picture buttons do.

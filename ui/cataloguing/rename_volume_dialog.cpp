@@ -32,6 +32,9 @@ RenameVolumeDialog::RenameVolumeDialog(Volume& volume, gui::Hwnd volumeList)
     if (App().fileListWindow != 0)
       gui::SendMessage(App().fileListWindow, gui::kWmFilesPurged, 0, 0);
   });
+  views_.OnDirectoriesChanged([](Volume& renamed) {
+    if (App().directoriesChanged) App().directoriesChanged(renamed);
+  });
   OnMessage(gui::kWmInitDialog, &RenameVolumeDialog::SetUp);
   OnMessage(gui::kWmCtlColor, &AnswerProgramControlColour);
   OnCommand(res::kIdcOk, &RenameVolumeDialog::Ok);

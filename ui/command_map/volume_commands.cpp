@@ -75,10 +75,12 @@ bool EraseSelectedVolume(AppState& app, gui::Hwnd mainWindow, gui::Hwnd list) {
   if (answer != platform::kIdOk) return false;
   DeleteArchiveContents(app, *volume);
   RemoveCurrentVolumeItem(list);
-  // Dropping the volume handed back releases it with its files.
-  RemoveVolume(app.catalog, volume);
+  // The volume handed back is released with its files on the way out,
+  // once the windows that show them have let go.
+  const std::unique_ptr<Volume> erased = RemoveVolume(app.catalog, volume);
   MarkCatalogModified(app.catalog);
   if (app.fileListWindow != 0) gui::SendMessage(app.fileListWindow, gui::kWmFilesPurged, 0, 0);
+  if (app.directoriesChanged && erased) app.directoriesChanged(*erased);
   return true;
 }
 

@@ -18,7 +18,8 @@ void SortVolumeList(AppState& app, platform::gui::Hwnd mainWindow, platform::gui
 
 // Erases the list's current volume from the catalog after the user
 // confirmed it, with its archive contents file; the file list window hears
-// that files went. Answers whether a volume was erased.
+// that files went, and the directory list window that the volume left.
+// Answers whether a volume was erased.
 bool EraseSelectedVolume(AppState& app, platform::gui::Hwnd mainWindow, platform::gui::Hwnd list);
 
 // Clears the tag mark of every file of every volume. Neither the modified

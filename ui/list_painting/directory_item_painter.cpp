@@ -1,6 +1,10 @@
 #include "ui/list_painting/directory_item_painter.h"
 
+#include <string>
+#include <utility>
+
 #include "catalog/format/text_format.h"
+#include "ui/list_painting/directory_item_texts.h"
 #include "ui/list_painting/item_canvas.h"
 #include "ui/list_painting/item_texts.h"
 
@@ -50,17 +54,21 @@ void PaintDirectoryItem(const ItemPaintRequest& request, const DirectoryRecord& 
   }
 
   TextLine line(canvas, r.top, display.lineHeight);
-  line.At(kFiguresLeft, display.numberWidth, FormatSize(directory.Bytes()), TextAlign::kRight)
-      .Next(0, display.numberWidth, DirectoryFileCountText(directory.Files()), TextAlign::kRight);
+  line.At(kFiguresLeft, display.numberWidth, FormatSize(directory.WholeBytes()), TextAlign::kRight)
+      .Next(0, display.numberWidth, DirectoryFileCountText(directory.WholeFiles()),
+            TextAlign::kRight);
   int textLeft = line.right() + kPathGap;
-  std::string_view text = directory.Path();
+  std::string text;
   if (IsTreeLayout(display.listType)) {
-    const TreeEntry entry = TreeEntryOf(text);
-    text = entry.text;
+    DirectoryTreeEntry entry = DirectoryTreeEntryOf(directory);
+    text = std::move(entry.text);
     textLeft += kIndentPerLevel * entry.level;
     if (entry.level > 0) PaintBranch(request.dc, textLeft, r.top, display.lineHeight);
+  } else {
+    text = DirectoryListPath(directory);
   }
-  line.At(textLeft, r.right - textLeft, text);
+  const int width = r.right - textLeft;
+  line.At(textLeft, width, FitTextToWidth(request.dc, text, width));
 }
 
 }  // namespace voldex

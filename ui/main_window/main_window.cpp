@@ -107,6 +107,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
     Exit();
     return 0;
   });
+  App().directoriesChanged = [this](Volume& volume) { directories_.DirectoriesChanged(volume); };
   MapCommands();
 }
 
@@ -136,6 +137,12 @@ void MainWindow::MapCommands() {
   for (const VolumeDialogCommand& command : VolumeDialogCommands()) {
     OnCommand(command.id, [this, run = command.run] { run(handle()); });
   }
+  for (const int directories : {res::kIdcDirectories, res::kCmdVolumeDirectories}) {
+    // The file list window, where the directories' files open, is made
+    // (not shown) before the directory window once it exists.
+    OnCommand(directories, [this] { directories_.ShowDirectories(handle(), volumeList()); });
+  }
+  OnNotification(res::kIdcVolumeList, gui::kLbnDblClk, &MainWindow::VolumeListDoubleClicked);
   OnCommand(res::kCmdResetTags, [] { ResetFileTags(App()); });
   for (const int add : {res::kIdcAddVolume, res::kCmdAddVolume}) {
     OnCommand(add,
@@ -153,6 +160,7 @@ void MainWindow::MapCommands() {
 MainWindow::~MainWindow() {
   if (App().mainWindow == handle()) App().mainWindow = 0;
   App().controlColour = nullptr;
+  App().directoriesChanged = nullptr;
 }
 
 bool MainWindow::Open() {
@@ -309,6 +317,14 @@ LResult MainWindow::MouseMove(WParam, LParam) {
 
 void MainWindow::ClearVolumeList() {
   volumeListBox_->list().ResetContent();
+  directories_.CatalogClosing();
+}
+
+// A double click acts as the files button (whose file list window comes in
+// first, here, once it exists), and then a directory window on the screen
+// follows the volume clicked.
+void MainWindow::VolumeListDoubleClicked() {
+  directories_.ReloadForCurrentVolume(volumeList());
 }
 
 void MainWindow::ShowOpenedCatalog() {

@@ -12,6 +12,7 @@
 #include "ui/list_painting/display_resources.h"
 #include "ui/list_painting/list_display.h"
 #include "ui/lists/volume_list_box.h"
+#include "ui/main_window/directory_window_host.h"
 
 namespace voldex {
 
@@ -35,6 +36,8 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   platform::gui::Hwnd volumeList() const { return volumeListBox_ ? volumeListBox_->handle() : 0; }
   const DisplayResources& displayResources() const { return resources_; }
   const AboutWindows& aboutWindows() const { return aboutWindows_; }
+  // The directory list window, made on the first directories command.
+  DirectoryWindowHost& directories() { return directories_; }
 
   // The exit of its button, its command and the close box: asks, saves,
   // stores the placements and recent catalogs and closes the window.
@@ -60,6 +63,7 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   void OpenCommandLineCatalog();
   void MapCommands();
   void OpenRecentCatalog(int entry);
+  void VolumeListDoubleClicked();
 
   std::vector<std::string> arguments_;
   int lastHint_ = 0;
@@ -69,6 +73,9 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   // Made after the displays, which it draws with.
   std::unique_ptr<VolumeListBox> volumeListBox_;
   AboutWindows aboutWindows_;
+  // After the displays and resources it draws with, so that its window
+  // goes first.
+  DirectoryWindowHost directories_{displays_.Of(kDirectoryListNumber), resources_};
 };
 
 }  // namespace voldex
