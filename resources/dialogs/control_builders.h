@@ -53,4 +53,29 @@ constexpr gui::DialogControlTemplate GroupBox(const char* text, int x, int y, in
           .cy = cy};
 }
 
+// A black frame around a status field; the field comes after it in the
+// template, so that it stays on top.
+constexpr gui::DialogControlTemplate BlackFrame(int id, int x, int y, int cx, int cy) {
+  return {.id = id,
+          .className = gui::kStaticClass,
+          .text = "",
+          .style = gui::kWsVisible | gui::kSsBlackFrame,
+          .x = x,
+          .y = y,
+          .cx = cx,
+          .cy = cy};
+}
+
+// A field of a window's status line, one line high.
+constexpr gui::DialogControlTemplate StatusField(int id, const char* text, int x, int y, int cx) {
+  return {.id = id,
+          .className = gui::kStaticClass,
+          .text = text,
+          .style = gui::kWsVisible | gui::kSsLeft,
+          .x = x,
+          .y = y,
+          .cx = cx,
+          .cy = kLineHeight};
+}
+
 }  // namespace voldex::resources::dialog_controls

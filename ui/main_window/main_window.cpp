@@ -16,6 +16,7 @@
 #include "platform/shell/message_box.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
+#include "resources/dialogs/file_list_dialog.h"
 #include "resources/dialogs/main_window_dialog.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
@@ -38,9 +39,9 @@
 #include "ui/languages/toolbar.h"
 #include "ui/list_painting/control_colour.h"
 #include "ui/list_painting/list_measuring.h"
+#include "ui/lists/list_window_layout.h"
 #include "ui/lists/volume_list.h"
 #include "ui/main_window/command_line_catalog.h"
-#include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/status_hints.h"
 
 namespace voldex {
@@ -75,11 +76,6 @@ ScreenRect ScreenRectOf(gui::Hwnd window) {
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-void Place(gui::Hwnd dialog, int id, const gui::Rect& rect) {
-  gui::MoveWindow(gui::GetDlgItem(dialog, id), rect.left, rect.top, rect.Width(), rect.Height(),
-                  true);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(std::vector<std::string> arguments)
@@ -87,6 +83,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::MainWindowDialogTemplates());
   gui::RegisterDialogTemplates(res::CataloguingDialogTemplates());
   gui::RegisterDialogTemplates(res::VolumeDialogTemplates());
+  gui::RegisterDialogTemplates(res::FileListDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -146,6 +143,11 @@ void MainWindow::MapCommands() {
   OnCommand(res::kCmdAbout, [this] { aboutWindows_.Open(handle()); });
   OnCommand(res::kIdcFileManager, [this] { RunCommandLine(handle(), App().settings.fileMan); });
   OnCommand(res::kIdcTaskManager, [this] { RunCommandLine(handle(), App().settings.taskMan); });
+  for (const int files : {res::kIdcFiles, res::kCmdVolumeFiles}) {
+    OnCommand(files, &MainWindow::ShowSelectedVolumeFiles);
+  }
+  OnNotification(res::kIdcVolumeList, gui::kLbnDblClk, &MainWindow::ShowSelectedVolumeFiles);
+  OnCommand(res::kCmdTaggedFiles, &MainWindow::ShowTaggedFiles);
 }
 
 MainWindow::~MainWindow() {
@@ -236,16 +238,13 @@ void MainWindow::CreateVolumeList(bool recreate) {
 }
 
 void MainWindow::LayOut() {
-  const gui::Rect client = gui::GetClientRect(handle());
-  const bool hideToolbar = App().settings.hideToolbar;
-  const gui::Rect list = VolumeListPlace(client.Width(), client.Height(), hideToolbar);
-  gui::MoveWindow(volumeList(), list.left, list.top, list.Width(), list.Height(), true);
-  const MainWindowLayout layout = LayOutMainWindow(client.Width(), client.Height(), hideToolbar,
-                                                   gui::GetClientRect(volumeList()).Height());
-  Place(handle(), res::kIdcLeftStatusFrame, layout.leftFrame);
-  Place(handle(), res::kIdcRightStatusFrame, layout.rightFrame);
-  Place(handle(), res::kIdcLeftStatus, layout.leftStatus);
-  Place(handle(), res::kIdcRightStatus, layout.rightStatus);
+  LayOutListWindowControls(handle(),
+                           {.list = volumeList(),
+                            .leftFrame = res::kIdcLeftStatusFrame,
+                            .rightFrame = res::kIdcRightStatusFrame,
+                            .leftStatus = res::kIdcLeftStatus,
+                            .rightStatus = res::kIdcRightStatus},
+                           App().settings.hideToolbar);
 }
 
 LResult MainWindow::Resized(WParam sizeKind, LParam) {
@@ -303,6 +302,31 @@ LResult MainWindow::MouseMove(WParam, LParam) {
   lastHint_ = 0;
   SetStatusText(App().catalog.path);
   return 0;
+}
+
+FileListWindow& MainWindow::FileList() {
+  if (!fileListWindow_) {
+    fileListWindow_ = std::make_unique<FileListWindow>(displays_.Of(kFileListNumber), resources_);
+    fileListWindow_->Open(handle());
+  }
+  return *fileListWindow_;
+}
+
+void MainWindow::ShowSelectedVolumeFiles() {
+  AppState& app = App();
+  app.selectedVolume = SelectedVolumeLookup(handle(), app.catalog.open, volumeList());
+  if (app.selectedVolume == nullptr) return;
+  gui::ShowBusyCursor();
+  FileList().ShowVolumeFiles(*app.selectedVolume);
+}
+
+void MainWindow::ShowTaggedFiles() {
+  gui::ShowBusyCursor();
+  FileList().ShowTaggedFiles();
+}
+
+void MainWindow::ShowDirectoryFiles(Volume& volume, DirectoryRecord& directory) {
+  FileList().ShowDirectoryFiles(volume, directory);
 }
 
 void MainWindow::ClearVolumeList() {
