@@ -4,6 +4,7 @@
 
 #include "ops/associations/run_command_line.h"
 #include "platform/gui/controls/controls.h"
+#include "platform/gui/drawing/fonts.h"
 #include "platform/gui/menus/menu.h"
 #include "platform/gui/services/help_engine.h"
 #include "platform/gui/windows/application.h"
@@ -23,6 +24,7 @@
 #include "ui/languages/language_menus.h"
 #include "ui/languages/menu_entries.h"
 #include "ui/languages/toolbar.h"
+#include "ui/list_painting/file_item_texts.h"
 #include "ui/list_painting/list_measuring.h"
 #include "ui/lists/list_window_layout.h"
 #include "ui/lists/selection_lookup.h"
@@ -163,6 +165,7 @@ LResult FileListWindow::Resized(WParam sizeKind, LParam) {
   if (sizeKind == gui::kSizeMinimized || !listBox_) return 0;
   gui::InvalidateRect(handle(), nullptr, true);
   LayOut();
+  ShowCurrentLocation();
   return 0;
 }
 
@@ -283,7 +286,15 @@ void FileListWindow::ShowCurrentLocation() {
   const int current = items.CurSel();
   const auto* file =
       current < 0 ? nullptr : reinterpret_cast<const FileRecord*>(items.Data(current));
-  SetHint(file != nullptr ? FileLocationText(*file) : std::string());
+  if (file == nullptr) {
+    SetHint({});
+    return;
+  }
+  // A long path gives way at its start, so that the name stays in view.
+  const gui::Hwnd field = gui::GetDlgItem(handle(), res::kIdcFileListRightStatus);
+  const gui::Font& font = resources_.statusFont;
+  SetHint(FittedText([&font](std::string_view part) { return gui::MeasureText(font, part).width; },
+                     FileLocationText(*file), gui::GetClientRect(field).Width(), CutEnd::kStart));
 }
 
 void FileListWindow::SetHint(const std::string& text) {
@@ -299,7 +310,7 @@ void FileListWindow::TagFile() {
   // with or without its mark.
   const gui::ListBox items = listBox_->list();
   items.SetData(position - 1, reinterpret_cast<gui::ItemData>(file));
-  items.SetCurSel(position - 1);
+  SelectItem(position - 1);
   const gui::Rect item = items.ItemRect(position - 1);
   gui::InvalidateRect(list(), &item, false);
 }

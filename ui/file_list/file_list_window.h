@@ -57,6 +57,7 @@ class FileListWindow : public platform::gui::DialogWindow {
   void RunEditor();
 
   platform::gui::Hwnd list() const { return listBox_ ? listBox_->handle() : 0; }
+  const ListDisplay& display() const { return display_; }
   const std::string& sortLabel() const { return sortLabel_; }
 
  private:

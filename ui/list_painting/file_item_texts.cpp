@@ -10,16 +10,16 @@ namespace {
 
 constexpr char kEllipsis = '\x85';  // "…" in Windows-1252
 
-int WidthOf(platform::gui::DeviceContext& dc, std::string_view text) {
-  return dc.TextExtent(text).width;
-}
-
-// The first count characters and the ellipsis, spaces before it dropped.
-std::string CutAt(std::string_view text, std::size_t count) {
-  std::string cut(text.substr(0, count));
-  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-  cut.push_back(kEllipsis);
-  return cut;
+// The text with count characters kept at one end and the ellipsis in
+// place of the rest, spaces next to it dropped.
+std::string Cut(std::string_view text, std::size_t count, CutEnd end) {
+  std::string kept(end == CutEnd::kEnd ? text.substr(0, count) : text.substr(text.size() - count));
+  if (end == CutEnd::kEnd) {
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+    return kept + kEllipsis;
+  }
+  while (!kept.empty() && kept.front() == ' ') kept.erase(0, 1);
+  return kEllipsis + kept;
 }
 
 }  // namespace
@@ -55,20 +55,25 @@ std::string FullDateText(std::int64_t seconds) {
   return text;
 }
 
-std::string FittedText(platform::gui::DeviceContext& dc, std::string_view text, int width) {
-  if (WidthOf(dc, text) <= width) return std::string(text);
-  // The most characters that still fit with the ellipsis after them.
+std::string FittedText(const TextWidth& widthOf, std::string_view text, int width, CutEnd end) {
+  if (widthOf(text) <= width) return std::string(text);
+  // The most characters that still fit with the ellipsis beside them.
   std::size_t fits = 0;
   std::size_t tooMany = text.size();
   while (tooMany - fits > 1) {
     const std::size_t middle = fits + (tooMany - fits) / 2;
-    if (WidthOf(dc, CutAt(text, middle)) <= width) {
+    if (widthOf(Cut(text, middle, end)) <= width) {
       fits = middle;
     } else {
       tooMany = middle;
     }
   }
-  return CutAt(text, fits);
+  return Cut(text, fits, end);
+}
+
+std::string FittedText(platform::gui::DeviceContext& dc, std::string_view text, int width) {
+  return FittedText([&dc](std::string_view part) { return dc.TextExtent(part).width; }, text, width,
+                    CutEnd::kEnd);
 }
 
 }  // namespace voldex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,15 @@ std::string FileDirectoryText(const FileRecord& file);
 // year in full; "" for a time the calendar cannot hold.
 std::string FullDateText(std::int64_t seconds);
 
-// The text as it fits width pixels in the device context's current font:
-// whole, or cut and ended by "…".
+// The width of a text in pixels, in some font.
+using TextWidth = std::function<int(std::string_view text)>;
+// Which end of a text that does not fit gives way to "…".
+enum class CutEnd { kEnd, kStart };
+
+// The text as it fits width pixels: whole, or cut at that end and "…" put
+// there.
+std::string FittedText(const TextWidth& widthOf, std::string_view text, int width, CutEnd end);
+// The same at the end, in the device context's current font.
 std::string FittedText(platform::gui::DeviceContext& dc, std::string_view text, int width);
 
 }  // namespace voldex
