@@ -4,14 +4,12 @@
 // (QT_QPA_PLATFORM=offscreen). Figures and how to run them: bench/README.md.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,22 +17,18 @@
 #include <vector>
 
 #include "bench/bench_catalog.h"
+#include "bench/bench_program.h"
 #include "catalog/file/catalog_file.h"
 #include "catalog/file/catalog_loader.h"
-#include "platform/dos/dos_path.h"
-#include "platform/dos/drive_table.h"
 #include "platform/gui/modules/modules.h"
 #include "platform/gui/modules/resource_module.h"
 #include "platform/gui/windows/application.h"
 #include "platform/gui/windows/message_tap.h"
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_messages.h"
-#include "platform/shell/message_box.h"
 #include "resources/command_ids.h"
 #include "resources/program/program_pictures.h"
 #include "ui/app/app_state.h"
-#include "ui/app/integrity_check.h"
-#include "ui/app/startup.h"
 #include "ui/catalog_commands/open_catalog.h"
 #include "ui/main_window/main_window.h"
 #include "widgets/meter/catalog_load_meter.h"
@@ -50,47 +44,6 @@ namespace {
 namespace gui = platform::gui;
 using voldex::bench::BenchCatalog;
 using voldex::bench::kFileRecords;
-
-// A Voldex home of its own under the temporary directory, removed at the
-// end; the drive table starts from its defaults.
-class BenchHome {
- public:
-  BenchHome()
-      : directory_(std::filesystem::temp_directory_path() /
-                   ("voldex-guibench-" + std::to_string(getpid()))) {
-    std::filesystem::create_directories(directory_);
-    setenv("VOLDEX_HOME", directory_.c_str(), 1);
-    platform::dos::Drives().ResetToDefaults();
-    platform::dos::PrepareVoldexHome();
-    // C: exists once the home is prepared; were it refused, the catalog
-    // paths below are absolute anyway.
-    static_cast<void>(platform::dos::SetCurrentDosDirectory("C:\\"));
-  }
-  ~BenchHome() {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
-  BenchHome(const BenchHome&) = delete;
-  BenchHome& operator=(const BenchHome&) = delete;
-
- private:
-  std::filesystem::path directory_;
-};
-
-// Any message box means the open went wrong; it is counted and answered at
-// once instead of waiting for a user.
-class CountingMessageBoxes : public platform::MessageBoxService {
- public:
-  CountingMessageBoxes() { platform::SetMessageBoxService(this); }
-  ~CountingMessageBoxes() override { platform::SetMessageBoxService(nullptr); }
-  int Show(gui::Hwnd, std::string_view, std::string_view, unsigned) override {
-    ++shown;
-    return platform::kIdOk;
-  }
-  void Beep() override {}
-
-  int shown = 0;
-};
 
 // Counts the paints of the meter's window, told apart by its title: the
 // first shows the dial, each later one a step of the needle.
@@ -114,34 +67,18 @@ class MeterPaints : public QObject {
   int count = 0;
 };
 
-// The generated catalog and the program ready to open it: the libraries
-// beside the build's program, which also passes its own integrity check,
-// and the main window.
+// The generated catalog and the program ready to open it.
 struct GuiBench {
-  BenchHome home;
+  voldex::bench::BenchHome home;
   BenchCatalog bench;
-  CountingMessageBoxes boxes;
-  std::optional<voldex::VoldexApp> app;
-  std::optional<voldex::MainWindow> window;
+  voldex::bench::CountingMessageBoxes boxes;
+  voldex::bench::BenchProgram program;
 
   GuiBench() {
     // Only the file is needed; the copy in memory would double the footprint.
     voldex::FreeCatalog(bench.catalog);
-    gui::SetProgramDirectory(VOLDEX_BIN_DIR);
-    voldex::SetCheckedProgramFile(std::filesystem::path(VOLDEX_BIN_DIR) / "voldex");
-    voldex::ResetAppState();
-    app.emplace();
-    if (app->status() != voldex::StartupStatus::kReady) return;
-    window.emplace(std::vector<std::string>{});
-    if (!window->Open()) window.reset();
-    gui::ProcessPendingMessages();
+    program.Open();
   }
-  ~GuiBench() {
-    window.reset();
-    voldex::ResetAppState();
-  }
-  GuiBench(const GuiBench&) = delete;
-  GuiBench& operator=(const GuiBench&) = delete;
 };
 
 // Made in main, inside the application's lifetime, which its windows and
@@ -226,12 +163,12 @@ BENCHMARK(BM_LoadCatalog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 // The meter's share of the open: the load under the meter that the open
 // shows over the main window, nothing else.
 void BM_LoadCatalogUnderMeter(benchmark::State& state) {
-  if (!Bench().window) {
+  if (!Bench().program.window) {
     state.SkipWithError("the main window did not open");
     return;
   }
   const MeterPaints meter;
-  const gui::Hwnd owner = Bench().window->handle();
+  const gui::Hwnd owner = Bench().program.window->handle();
   TimeAgainstFloor(state, [owner](benchmark::State& timed) {
     return TimeOneLoad(timed, [owner](voldex::Catalog& catalog) {
       return voldex::LoadCatalogWithMeter(catalog, owner);
@@ -246,11 +183,11 @@ BENCHMARK(BM_LoadCatalogUnderMeter)->Unit(benchmark::kMillisecond)->UseManualTim
 // waiting, which paint the refilled volume list. The catalog is closed
 // again outside the time.
 void BM_OpenCatalogInMainWindow(benchmark::State& state) {
-  if (!Bench().window) {
+  if (!Bench().program.window) {
     state.SkipWithError("the main window did not open");
     return;
   }
-  voldex::MainWindow& window = *Bench().window;
+  voldex::MainWindow& window = *Bench().program.window;
   voldex::AppState& app = voldex::App();
   int itemsAsked = 0;
   // The volume list's drawing requests on their way to the main window.
@@ -293,13 +230,6 @@ BENCHMARK(BM_OpenCatalogInMainWindow)->Unit(benchmark::kMillisecond)->UseManualT
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  gui::Application application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  theBench.emplace();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  theBench.reset();
-  return 0;
+  return voldex::bench::RunWindowBenchmarks(
+      argc, argv, [] { theBench.emplace(); }, [] { theBench.reset(); });
 }

@@ -66,16 +66,11 @@ constexpr gui::DialogControlTemplate BlackFrame(int id, int x, int y, int cx, in
           .cy = cy};
 }
 
-// A field of a window's status line, one line high.
+// A field of a window's status line, one line high: a label with an ID.
 constexpr gui::DialogControlTemplate StatusField(int id, const char* text, int x, int y, int cx) {
-  return {.id = id,
-          .className = gui::kStaticClass,
-          .text = text,
-          .style = gui::kWsVisible | gui::kSsLeft,
-          .x = x,
-          .y = y,
-          .cx = cx,
-          .cy = kLineHeight};
+  gui::DialogControlTemplate field = Label(text, x, y, cx);
+  field.id = id;
+  return field;
 }
 
 }  // namespace voldex::resources::dialog_controls

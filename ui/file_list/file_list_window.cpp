@@ -9,7 +9,6 @@
 #include "platform/gui/services/help_engine.h"
 #include "platform/gui/windows/application.h"
 #include "platform/gui/windows/message_queue.h"
-#include "platform/gui/windows/paint_session.h"
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_messages.h"
 #include "resources/command_ids.h"
@@ -25,7 +24,7 @@
 #include "ui/languages/menu_entries.h"
 #include "ui/languages/toolbar.h"
 #include "ui/list_painting/file_item_texts.h"
-#include "ui/list_painting/list_measuring.h"
+#include "ui/lists/list_owner.h"
 #include "ui/lists/list_window_layout.h"
 #include "ui/lists/selection_lookup.h"
 
@@ -133,13 +132,7 @@ LResult FileListWindow::SetUp(WParam, LParam) {
 }
 
 void FileListWindow::CreateFileList(bool recreate) {
-  if (recreate && listBox_) {
-    listBox_->list().ResetContent();
-    gui::SendMessage(listBox_->handle(), gui::kWmClose, 0, 0);
-    display_ = LoadListDisplay(kFileListNumber);
-    gui::PaintSession measuring(handle());
-    MeasureList(display_, measuring.dc());
-  }
+  if (recreate && listBox_) RetireListBox(*listBox_, display_, kFileListNumber, handle());
   listBox_ =
       std::make_unique<FileListBox>(display_, resources_, App().fileList.display,
                                     [](std::string_view name) { return LoadLanguageMenu(name); });
@@ -170,19 +163,11 @@ LResult FileListWindow::Resized(WParam sizeKind, LParam) {
 }
 
 LResult FileListWindow::MeasureItem(WParam, LParam request) {
-  auto* measure = gui::ParamAs<gui::MeasureItemRequest>(request);
-  if (measure == nullptr || measure->controlId != res::kIdcFileList) return 0;
-  measure->itemHeight = display_.itemHeight;
-  return 1;
+  return AnswerMeasureItem(request, res::kIdcFileList, display_.itemHeight);
 }
 
 LResult FileListWindow::DrawItem(WParam, LParam request) {
-  const auto* draw = gui::ParamAs<gui::DrawItemRequest>(request);
-  if (draw == nullptr || draw->dc == nullptr || draw->controlId != res::kIdcFileList || !listBox_) {
-    return 0;
-  }
-  listBox_->DrawItem(*draw);
-  return 1;
+  return PassDrawItem(request, res::kIdcFileList, listBox_.get());
 }
 
 void FileListWindow::ShowVolumeFiles(Volume& volume) {

@@ -39,6 +39,7 @@
 #include "ui/languages/toolbar.h"
 #include "ui/list_painting/control_colour.h"
 #include "ui/list_painting/list_measuring.h"
+#include "ui/lists/list_owner.h"
 #include "ui/lists/list_window_layout.h"
 #include "ui/lists/volume_list.h"
 #include "ui/main_window/command_line_catalog.h"
@@ -221,11 +222,7 @@ void MainWindow::OpenCommandLineCatalog() {
 
 void MainWindow::CreateVolumeList(bool recreate) {
   if (recreate && volumeListBox_) {
-    volumeListBox_->list().ResetContent();
-    gui::SendMessage(volumeListBox_->handle(), gui::kWmClose, 0, 0);
-    displays_.Of(kVolumeListNumber) = LoadListDisplay(kVolumeListNumber);
-    gui::PaintSession measuring(handle());
-    MeasureList(displays_.Of(kVolumeListNumber), measuring.dc());
+    RetireListBox(*volumeListBox_, displays_.Of(kVolumeListNumber), kVolumeListNumber, handle());
   }
   volumeListBox_ =
       std::make_unique<VolumeListBox>(displays_.Of(kVolumeListNumber), resources_,
@@ -256,10 +253,8 @@ LResult MainWindow::Resized(WParam sizeKind, LParam) {
 }
 
 LResult MainWindow::MeasureItem(WParam, LParam request) {
-  auto* measure = gui::ParamAs<gui::MeasureItemRequest>(request);
-  if (measure == nullptr || measure->controlId != res::kIdcVolumeList) return 0;
-  measure->itemHeight = displays_.Of(kVolumeListNumber).itemHeight;
-  return 1;
+  return AnswerMeasureItem(request, res::kIdcVolumeList,
+                           displays_.Of(kVolumeListNumber).itemHeight);
 }
 
 LResult MainWindow::DrawItem(WParam, LParam request) {
@@ -271,11 +266,7 @@ LResult MainWindow::DrawItem(WParam, LParam request) {
       draw->dc->DrawBitmap(*resources_.logo, {draw->itemRect.left, draw->itemRect.top});
     return 1;
   }
-  if (draw->controlId == res::kIdcVolumeList && volumeListBox_) {
-    volumeListBox_->DrawItem(*draw);
-    return 1;
-  }
-  return 0;
+  return PassDrawItem(request, res::kIdcVolumeList, volumeListBox_.get());
 }
 
 void MainWindow::SetStatusText(std::string_view text) {
