@@ -1,6 +1,8 @@
 #include "catalog/file_lists/clipboard_lines.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "catalog/file_lists/sort_keys.h"
 #include "catalog/format/text_format.h"
@@ -10,7 +12,8 @@ namespace voldex {
 namespace {
 
 constexpr std::size_t kNameColumnWidth = 13;
-// The clipboard took 32,768 bytes; no line is longer than the room left.
+// Copying stops after the line that passes this; the text then still fits
+// the 32,768 bytes a clipboard text had, since no line is longer than 66.
 constexpr std::size_t kMostCopiedCharacters = 32500;
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -45,8 +48,31 @@ std::string StoredNameOf(std::string_view name) {
   return stored;
 }
 
+// The table's files by stored name, so that a long pasted text takes no
+// walk of the whole table per line.
+class FilesByName {
+ public:
+  explicit FilesByName(const FileTable& table)
+      : files_(table.entries().begin(), table.entries().end()) {
+    std::sort(files_.begin(), files_.end(),
+              [](const FileRecord* a, const FileRecord* b) { return a->Name() < b->Name(); });
+  }
+
+  std::span<FileRecord* const> Named(std::string_view stored) const {
+    const auto first = std::lower_bound(
+        files_.begin(), files_.end(), stored,
+        [](const FileRecord* file, std::string_view name) { return file->Name() < name; });
+    auto last = first;
+    while (last != files_.end() && (*last)->Name() == stored) ++last;
+    return {first, last};
+  }
+
+ private:
+  std::vector<FileRecord*> files_;
+};
+
 // One pasted line: "NAME.EXT", spaces, the description.
-int ApplyLine(std::string_view line, const FileTable& table) {
+int ApplyLine(std::string_view line, const FilesByName& files) {
   line = WithoutLeadingSpaces(line);
   const std::string_view name = line.substr(0, line.find(' '));
   if (name.size() < 2 || name.size() > kMostNameCharacters) return 0;
@@ -54,13 +80,9 @@ int ApplyLine(std::string_view line, const FileTable& table) {
   if (stored.empty()) return 0;
   const std::string_view description =
       WithoutTrailingSpaces(WithoutLeadingSpaces(line.substr(name.size())));
-  int applied = 0;
-  for (FileRecord* file : table.entries()) {
-    if (file->Name() != stored) continue;
-    file->SetDescription(description);
-    ++applied;
-  }
-  return applied;
+  const auto named = files.Named(stored);
+  for (FileRecord* file : named) file->SetDescription(description);
+  return static_cast<int>(named.size());
 }
 
 }  // namespace
@@ -85,10 +107,11 @@ ClipboardLines FileListClipboardText(const FileTable& table) {
 }
 
 int ApplyPastedDescriptions(std::string_view text, const FileTable& table) {
+  const FilesByName files(table);
   int applied = 0;
   for (std::size_t end = text.find(kLineEnd); end != std::string_view::npos;
        end = text.find(kLineEnd)) {
-    applied += ApplyLine(text.substr(0, end), table);
+    applied += ApplyLine(text.substr(0, end), files);
     text.remove_prefix(end + kLineEnd.size());
   }
   return applied;

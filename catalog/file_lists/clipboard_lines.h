@@ -19,8 +19,10 @@ ClipboardLines FileListClipboardText(const FileTable& table);
 
 // Gives the files of the table the descriptions of a pasted text in the
 // Windows character set: one "NAME.EXT description" line each, CR LF ended
-// (a last line without its ending is left out). Answers how many files
-// took a description.
+// (a last line without its ending is left out), the name in any case, the
+// description without the spaces around it and cut to 51 characters. A line
+// whose name is no DOS name with a dot (1 to 8 characters, ".", at most 3)
+// is passed over. Answers how many files took a description.
 int ApplyPastedDescriptions(std::string_view text, const FileTable& table);
 
 }  // namespace voldex

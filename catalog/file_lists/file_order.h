@@ -22,7 +22,11 @@ enum class FileOrder : int {
 
 // Sorts the files in place in the order. Names are compared as the lists
 // show them: the host's long name where the file has one, the DOS name
-// otherwise; sizes and dates are the whole disk's.
+// otherwise; sizes and dates are the whole disk's. Texts compare byte by
+// byte with a to z folded to upper case: the extension is what follows the
+// shown name's last ".", the directory its path from the root with "\"
+// after each component (the root first). Dates compare by the local
+// calendar day. Files equal in key and name come in no particular order.
 void SortFileList(std::span<FileRecord*> files, FileOrder order);
 
 // The name of the order's key in the status line: "Filename", "Extension",

@@ -30,8 +30,10 @@ bool FileTable::Append(FileRecord* file) {
 
 void ClearListedMarks(Catalog& catalog) {
   for (const auto& volume : catalog.volumes) {
+    // Written only where set: a catalog of millions of files stays clean
+    // in the cache instead of being written back whole.
     for (FileRecord* file = volume->firstFile; file != nullptr; file = file->next) {
-      file->listed = false;
+      if (file->listed) file->listed = false;
     }
   }
 }
