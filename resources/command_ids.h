@@ -218,4 +218,18 @@ inline constexpr int kIdcStatFreeMemory = 109;
 inline constexpr int kIdcStatGraphicsResources = 113;
 inline constexpr int kIdcStatWindowResources = 114;
 
+// Dialog FileInfo: what the catalog holds about one file of the file list,
+// its description to edit, and the scroll bar that steps through the list.
+// Show contents is kIdcShowContents, as on the list windows' toolbars.
+inline constexpr int kIdcFileVolumeId = 101;
+inline constexpr int kIdcFileName = 102;
+inline constexpr int kIdcFileDirectory = 103;
+inline constexpr int kIdcFileDate = 104;
+inline constexpr int kIdcFileTime = 105;
+inline constexpr int kIdcFileSize = 106;
+inline constexpr int kIdcFileScrollBar = 107;
+inline constexpr int kIdcFileDescription = 108;
+inline constexpr int kIdcFileGroup = 109;
+inline constexpr int kIdcFileLocation = 110;
+
 }  // namespace voldex::resources

@@ -14,6 +14,10 @@ namespace gui = platform::gui;
 
 inline constexpr const char kBitButtonClass[] = "BitButton";
 inline constexpr std::uint32_t kTabStop = gui::kWsVisible | gui::kWsTabStop;
+// A modal dialog with a caption and a close box.
+inline constexpr std::uint32_t kModalDialog = gui::kWsPopup | gui::kWsCaption | gui::kWsSysMenu |
+                                              gui::kWsVisible | gui::kDsModalFrame |
+                                              gui::kDsSetFont;
 // Every text line is this high.
 inline constexpr int kLineHeight = 8;
 
@@ -42,6 +46,33 @@ constexpr gui::DialogControlTemplate Label(const char* text, int x, int y, int c
           .cy = cy};
 }
 
+// A text the program fills in, shown as it is: an "&" in a name or a path
+// is no mnemonic. Left-aligned texts wrap at word ends.
+constexpr gui::DialogControlTemplate Field(int id, const char* text, int x, int y, int cx,
+                                           std::uint32_t align = gui::kSsLeft,
+                                           int cy = kLineHeight) {
+  return {.id = id,
+          .className = gui::kStaticClass,
+          .text = text,
+          .style = gui::kWsVisible | align | gui::kSsNoPrefix,
+          .x = x,
+          .y = y,
+          .cx = cx,
+          .cy = cy};
+}
+
+// A vertical scroll bar that steps through a list.
+constexpr gui::DialogControlTemplate VerticalScrollBar(int id, int x, int y, int cy) {
+  return {.id = id,
+          .className = gui::kScrollBarClass,
+          .text = "",
+          .style = gui::kWsVisible | gui::kSbsVert,
+          .x = x,
+          .y = y,
+          .cx = 10,
+          .cy = cy};
+}
+
 constexpr gui::DialogControlTemplate GroupBox(const char* text, int x, int y, int cx, int cy) {
   return {.id = gui::kUnnamedControl,
           .className = gui::kButtonClass,
@@ -64,13 +95,6 @@ constexpr gui::DialogControlTemplate BlackFrame(int id, int x, int y, int cx, in
           .y = y,
           .cx = cx,
           .cy = cy};
-}
-
-// A field of a window's status line, one line high: a label with an ID.
-constexpr gui::DialogControlTemplate StatusField(int id, const char* text, int x, int y, int cx) {
-  gui::DialogControlTemplate field = Label(text, x, y, cx);
-  field.id = id;
-  return field;
 }
 
 }  // namespace voldex::resources::dialog_controls

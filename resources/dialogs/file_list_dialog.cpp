@@ -14,7 +14,7 @@ using platform::gui::DialogTemplate;
 namespace gui = platform::gui;
 using dialog_controls::BitButton;
 using dialog_controls::BlackFrame;
-using dialog_controls::StatusField;
+using dialog_controls::Field;
 
 // The toolbar along the top, the status line at the bottom; the list comes
 // at run time between them.
@@ -30,8 +30,8 @@ constexpr std::array kFileListControls = {
     // The frames before the fields inside them, which stay on top.
     BlackFrame(kIdcFileListLeftStatusFrame, 1, 161, 79, 11),
     BlackFrame(kIdcFileListRightStatusFrame, 81, 161, 127, 11),
-    StatusField(kIdcFileListLeftStatus, "Text", 6, 163, 70),
-    StatusField(kIdcFileListRightStatus, "", 86, 163, 118),
+    Field(kIdcFileListLeftStatus, "Text", 6, 163, 70),
+    Field(kIdcFileListRightStatus, "", 86, 163, 118),
 };
 
 // A pop-up of its owner with a sizing border and no system menu: it is

@@ -14,8 +14,8 @@ using platform::gui::DialogControlTemplate;
 using platform::gui::DialogTemplate;
 namespace gui = platform::gui;
 using dialog_controls::BlackFrame;
+using dialog_controls::Field;
 using dialog_controls::kBitButtonClass;
-using dialog_controls::StatusField;
 
 constexpr std::uint32_t kToolButton = gui::kWsVisible | gui::kWsTabStop | gui::kBsPushButton;
 
@@ -60,8 +60,8 @@ constexpr std::array kMainWindowControls = {
     // The frames before the fields inside them, which stay on top.
     BlackFrame(kIdcLeftStatusFrame, 1, 233, 204, 12),
     BlackFrame(kIdcRightStatusFrame, 206, 233, 146, 12),
-    StatusField(kIdcLeftStatus, "Text", 4, 235, 204),
-    StatusField(kIdcRightStatus, "Text", 212, 235, 137),
+    Field(kIdcLeftStatus, "Text", 4, 235, 204),
+    Field(kIdcRightStatus, "Text", 212, 235, 137),
 };
 
 // A top-level window of the layer has a caption, a system menu, a sizing

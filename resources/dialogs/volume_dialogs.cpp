@@ -15,25 +15,12 @@ using platform::gui::DialogTemplate;
 using platform::gui::kUnnamedControl;
 namespace gui = platform::gui;
 using dialog_controls::BitButton;
+using dialog_controls::Field;
 using dialog_controls::GroupBox;
-using dialog_controls::kLineHeight;
+using dialog_controls::kModalDialog;
 using dialog_controls::kTabStop;
 using dialog_controls::Label;
-
-constexpr std::uint32_t kModalDialog = gui::kWsPopup | gui::kWsCaption | gui::kWsSysMenu |
-                                       gui::kWsVisible | gui::kDsModalFrame | gui::kDsSetFont;
-
-constexpr DialogControlTemplate Field(int id, const char* text, int x, int y, int cx,
-                                      std::uint32_t align = gui::kSsLeft) {
-  return {.id = id,
-          .className = gui::kStaticClass,
-          .text = text,
-          .style = gui::kWsVisible | align | gui::kSsNoPrefix,
-          .x = x,
-          .y = y,
-          .cx = cx,
-          .cy = kLineHeight};
-}
+using dialog_controls::VerticalScrollBar;
 
 constexpr DialogControlTemplate PushButton(int id, const char* text, int x, int y) {
   return {.id = id,
@@ -105,14 +92,7 @@ constexpr std::array kVolumeInfoControls = {
     BitButton(kIdcOk, "&O", 196, 8, gui::kBsDefPushButton),
     BitButton(kIdcCancel, "&C", 196, 40),
     BitButton(kIdcHelp, "&H", 196, 72),
-    DialogControlTemplate{.id = kIdcVolumeScrollBar,
-                          .className = gui::kScrollBarClass,
-                          .text = "",
-                          .style = gui::kWsVisible | gui::kSbsVert,
-                          .x = 232,
-                          .y = 8,
-                          .cx = 10,
-                          .cy = 91},
+    VerticalScrollBar(kIdcVolumeScrollBar, 232, 8, 91),
 };
 
 // ---- RenameVol ----

@@ -4,6 +4,8 @@
 // of a file with a long name.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,6 +241,42 @@ TEST_F(FileListCommandsTest, AnItemShowsTheLongNameAndTheStatusLineTheWholePath)
   const std::string shown = Field(res::kIdcFileListRightStatus);
   EXPECT_EQ(shown.front(), '\x85') << shown;
   EXPECT_TRUE(shown.ends_with("last evening.jpeg")) << shown;
+}
+
+TEST_F(FileListCommandsTest, InformationOpensTheFileInformationOfTheCurrentFile) {
+  ShowFilesOf("DISK1");
+  SelectFile(3);
+  for (const int command : {res::kIdcInformation, res::kCmdFileInformation}) {
+    std::string shownCaption;
+    std::string shownFile;
+    QTimer::singleShot(0, [&] {
+      const gui::Hwnd dialog = gui::GetParent(gui::GetFocus());
+      shownCaption = gui::GetWindowText(dialog);
+      shownFile = gui::GetDlgItemText(dialog, res::kIdcFileName, 80);
+      gui::SendMessage(dialog, gui::kWmCommand, platform::kIdCancel, 0);
+    });
+    FileCommand(command);
+    gui::ProcessPendingMessages();
+    EXPECT_EQ(shownCaption, "File Information") << command;
+    EXPECT_NE(shownFile.find("LETTER"), std::string::npos) << shownFile;
+  }
+}
+
+TEST_F(FileListCommandsTest, ShowContentsChecksThatTheFileIsAListedArchive) {
+  Volume& disk1 = VolumeWithId("DISK1");
+  test::AddFile(disk1, test::FileSpec("BACKUP  ZIP", 0, 10));
+  ShowFilesOf("DISK1");
+  ASSERT_EQ(Listed().front(), "BACKUP.ZIP");
+  SelectFile(1);  // BUDGET.XLS
+  FileCommand(res::kIdcShowContents);
+  SelectFile(0);
+  FileCommand(res::kCmdShowContents);
+  disk1.SetListingName("VX000001");
+  FileCommand(res::kIdcShowContents);
+  ASSERT_EQ(boxes_.shown().size(), 2u);
+  EXPECT_EQ(boxes_.shown()[0].caption, "Archive-contents not available");
+  EXPECT_EQ(boxes_.shown()[1].text,
+            "The contents of archive-files on volume DISK1 have not been cataloged");
 }
 
 }  // namespace

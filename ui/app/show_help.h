@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "platform/gui/gui_types.h"
+#include "resources/help/help_book.h"
 
 namespace voldex {
 
-// The help book the program's help buttons and menu open.
-inline constexpr const char kHelpFileName[] = "VOLDEX.HLP";
+using resources::kHelpFileName;
 
 // Makes the start-up directory current again, so that the help book beside
 // the program is found.

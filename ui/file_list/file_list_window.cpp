@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "ops/archive_views/archive_check.h"
 #include "ops/associations/run_command_line.h"
+#include "ops/file_info/file_info_dialog.h"
 #include "platform/gui/controls/controls.h"
 #include "platform/gui/drawing/fonts.h"
 #include "platform/gui/menus/menu.h"
@@ -89,6 +91,9 @@ void FileListWindow::MapCommands() {
   }
   for (const int alternate : {res::kIdcAlternateDisplay, res::kCmdAlternateDisplay}) {
     OnCommand(alternate, &FileListWindow::AlternateDisplay);
+  }
+  for (const int information : {res::kIdcInformation, res::kCmdFileInformation}) {
+    OnCommand(information, &FileListWindow::ShowInformation);
   }
   for (const int contents : {res::kIdcShowContents, res::kCmdShowContents}) {
     OnCommand(contents, &FileListWindow::ShowArchiveContents);
@@ -309,9 +314,17 @@ void FileListWindow::AlternateDisplay() {
   gui::ShowArrowCursor();
 }
 
+void FileListWindow::ShowInformation() {
+  ShowFileInformation(handle(), list(), App().catalog);
+}
+
 void FileListWindow::ShowArchiveContents() {
   int position = 0;
-  if (SelectedFileLookup(handle(), list(), position) == nullptr) return;
+  const FileRecord* file = SelectedFileLookup(handle(), list(), position);
+  if (file == nullptr) return;
+  // A file that passes the check opens nothing more until the archive
+  // contents dialog joins with the archive views.
+  static_cast<void>(CheckArchiveContents(handle(), *file));
 }
 
 void FileListWindow::CopyToClipboard() {

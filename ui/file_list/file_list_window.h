@@ -79,6 +79,7 @@ class FileListWindow : public platform::gui::DialogWindow {
   void SetHint(const std::string& text);
   void TagFile();
   void AlternateDisplay();
+  void ShowInformation();
   void ShowArchiveContents();
   void Close();
 

@@ -16,6 +16,7 @@
 #include "platform/shell/message_box.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
+#include "resources/dialogs/file_info_dialogs.h"
 #include "resources/dialogs/file_list_dialog.h"
 #include "resources/dialogs/main_window_dialog.h"
 #include "resources/dialogs/volume_dialogs.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::CataloguingDialogTemplates());
   gui::RegisterDialogTemplates(res::VolumeDialogTemplates());
   gui::RegisterDialogTemplates(res::FileListDialogTemplates());
+  gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 

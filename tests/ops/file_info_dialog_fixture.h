@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalog/model/catalog.h"
+#include "ops/file_info/file_info_dialog.h"
+#include "platform/gui/controls/controls.h"
+#include "platform/gui/modules/modules.h"
+#include "platform/gui/windows/application.h"
+#include "platform/gui/windows/message_tap.h"
+#include "platform/gui/windows/window.h"
+#include "platform/gui/windows/window_input.h"
+#include "platform/gui/windows/window_messages.h"
+#include "resources/command_ids.h"
+#include "resources/dialogs/file_info_dialogs.h"
+#include "tests/gui/dialog_fixture.h"
+#include "tests/ops/file_info_volume.h"
+#include "tests/ops/file_list_host.h"
+#include "tests/support/catalog_builder.h"
+#include "tests/support/test_environment.h"
+#include "tests/ui/recording_help.h"
+
+namespace voldex::test {
+
+// The file information dialog over a list of the files of one volume
+// "PHOTOS", with the picture buttons of the build, message boxes and help
+// recorded, and a step run inside the dialog's modal loop.
+class FileInfoDialogTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    gui::SetProgramDirectory(VOLDEX_BIN_DIR);
+    buttons_ = gui::LoadLibrary("VOLDEXBT.DLL");
+  }
+  static void TearDownTestSuite() {
+    gui::FreeLibrary(buttons_);
+    gui::SetProgramDirectory({});
+  }
+
+  void SetUp() override {
+    ASSERT_NE(buttons_, nullptr);
+    ASSERT_TRUE(ShowModeless(host_));
+    // An item is put back by taking it out and in again.
+    removals_.emplace(ListBoxHandle(), [this](unsigned message, gui::WParam index, gui::LParam) {
+      if (message == gui::kLbDeleteString) putBack_.push_back(static_cast<int>(index));
+    });
+  }
+  void TearDown() override { removals_.reset(); }
+
+  // Puts the volume into the catalog and its files, in this order, into
+  // the list; selects the item at current.
+  void List(std::vector<FileRecord*> files, int current = 0) {
+    files_ = std::move(files);
+    for (FileRecord* file : files_) Items().AddItem(reinterpret_cast<gui::ItemData>(file));
+    Items().SetCurSel(current);
+    catalog_.volumes.push_back(std::move(photos_.volume));
+  }
+
+  gui::Hwnd ListBoxHandle() const {
+    return gui::GetDlgItem(host_.handle(), resources::kIdcFileList);
+  }
+  gui::ListBox Items() const { return gui::ListBox(ListBoxHandle()); }
+
+  // The addresses the list's items carry, in list order.
+  std::vector<const FileRecord*> Listed() const {
+    std::vector<const FileRecord*> listed;
+    for (int i = 0; i < Items().Count(); ++i) {
+      listed.push_back(reinterpret_cast<const FileRecord*>(Items().Data(i)));
+    }
+    return listed;
+  }
+
+  // Opens the dialog as the file list window does and runs the step in it
+  // once it shows; a dialog the step left open is cancelled after it.
+  // Answers whether a dialog came.
+  bool InFileInfo(const std::function<void(gui::Hwnd)>& step, const ArchiveOpener& opener = {}) {
+    struct Run {
+      std::function<void(gui::Hwnd)> step;
+      gui::Hwnd host = 0;
+      bool over = false;
+      bool came = false;
+    };
+    auto run = std::make_shared<Run>(Run{step, host_.handle()});
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [run, poll] {
+      if (run->over) return;
+      const gui::Hwnd dialog = DialogWithFocus(run->host);
+      if (dialog == 0) {
+        QTimer::singleShot(0, *poll);
+        return;
+      }
+      run->came = true;
+      run->step(dialog);
+      if (gui::IsWindow(dialog)) Press(dialog, platform::kIdCancel);
+    };
+    QTimer::singleShot(0, *poll);
+    ShowFileInformation(host_.handle(), ListBoxHandle(), catalog_, opener);
+    run->over = true;
+    gui::ProcessPendingMessages();
+    *poll = nullptr;
+    return run->came;
+  }
+
+  static void Press(gui::Hwnd dialog, int id) {
+    gui::SendMessage(dialog, gui::kWmCommand, static_cast<gui::WParam>(id), 0);
+  }
+  static void Scroll(gui::Hwnd dialog, unsigned request, int position = 0) {
+    gui::SendMessage(dialog, gui::kWmVScroll, request, static_cast<gui::LParam>(position));
+  }
+  static std::string Text(gui::Hwnd dialog, int id) { return gui::GetDlgItemText(dialog, id, 300); }
+  static int ThumbOf(gui::Hwnd dialog) {
+    return gui::GetScrollPos(gui::GetDlgItem(dialog, resources::kIdcFileScrollBar), gui::kSbCtl);
+  }
+  // Types into the description field as the user does.
+  static void Type(gui::Hwnd dialog, const std::string& text) {
+    QTest::keyClicks(KeysOf(gui::GetDlgItem(dialog, resources::kIdcFileDescription)),
+                     QString::fromStdString(text));
+  }
+
+  ScopedVoldexHome home_;
+  ScriptedMessageBox boxes_;
+  FixedClock clock_{kToday};
+  RecordingHelp help_;
+  ScopedDialogTemplates hostTemplates_{kFileListHostDialog};
+  ScopedDialogTemplates templates_{resources::FileInfoDialogTemplates()};
+  RecordingDialog host_{"FileListHost"};
+  PhotosVolume photos_;
+  Catalog catalog_;
+  std::vector<FileRecord*> files_;
+  // The places of the items put back into the list, in turn.
+  std::vector<int> putBack_;
+  std::optional<gui::MessageTap> removals_;
+
+ private:
+  // The dialog the focus is in, other than the host.
+  static gui::Hwnd DialogWithFocus(gui::Hwnd host) {
+    for (gui::Hwnd w = gui::GetFocus(); w != 0; w = gui::GetParent(w)) {
+      if (w != host && gui::GetClassName(w) == gui::kDialogClass) return w;
+    }
+    return 0;
+  }
+
+  static inline gui::ModuleHandle buttons_ = nullptr;
+};
+
+}  // namespace voldex::test
