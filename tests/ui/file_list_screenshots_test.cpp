@@ -58,19 +58,25 @@ class FileListScreenshotTest : public test::FileListTest {
 
 TEST_F(FileListScreenshotTest, EachMode) {
   ShowFilesOf("PHOTOS");
-  // A tagged file and the current item on a long name.
+  // A tagged file, and the current item on another with a long name.
   FileCommand(res::kCmdTagFile);
-  SelectFile(2);
+  SelectFile(3);
   FileCommand(res::kCmdTagFile);
   Shoot("FILES");
 
-  Volume& disk1 = VolumeWithId("DISK1");
-  DirectoryRecord* letters = disk1.firstDirectory->next;
-  ASSERT_NE(letters, nullptr);
-  window_->ShowDirectoryFiles(disk1, *letters);
+  // The files of a directory with a long name, their paths shown.
+  Volume& photos = VolumeWithId("PHOTOS");
+  for (DirectoryRecord* d = photos.firstDirectory; d != nullptr; d = d->next) {
+    if (WholeDirectoryPath(*d) == "Holiday Photos 2024") window_->ShowDirectoryFiles(photos, *d);
+  }
   FileCommand(res::kCmdAlternateDisplay);
   Shoot("FILES_mode2");
 
+  // Tagged files of both volumes: the 16-bit one keeps its look.
+  ShowFilesOf("DISK1");
+  SelectFile(3);
+  FileCommand(res::kCmdTagFile);
+  FileCommand(res::kCmdAlternateDisplay);
   MainCommand(res::kCmdTaggedFiles);
   Shoot("FILES_mode4");
 

@@ -16,6 +16,7 @@
 #include "platform/gui/windows/window_input.h"
 #include "platform/shell/message_box.h"
 #include "resources/strings/hint_strings.h"
+#include "settings/list_display_settings.h"
 #include "settings/profile_values.h"
 #include "tests/ui/file_list_fixture.h"
 #include "tests/ui/recording_help.h"
@@ -263,6 +264,17 @@ TEST_F(FileListWindowTest, ItsPlacementComesFromTheFileListSettings) {
   ShowFilesOf("DISK1");
   const gui::Rect placed = gui::GetWindowRect(App().fileListWindow);
   EXPECT_EQ(placed, (gui::Rect{40, 30, 540, 360}));
+}
+
+TEST_F(FileListWindowTest, TheExitKeepsWhereTheWindowWasForTheNextRun) {
+  ShowFilesOf("DISK1");
+  gui::MoveWindow(App().fileListWindow, 60, 70, 480, 320, true);
+  App().catalog.modified = false;
+  boxes_.Answer(platform::kIdYes);
+  window_->Exit();
+  const ListDisplaySettings saved = LoadListDisplay(ListDisplaySection(kFileListNumber));
+  EXPECT_EQ((gui::Rect{saved.left, saved.top, saved.left + saved.width, saved.top + saved.height}),
+            (gui::Rect{60, 70, 540, 390}));
 }
 
 // The list and status line follow the main window's rule, from the top of
