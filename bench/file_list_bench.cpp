@@ -1,6 +1,7 @@
 // Rebuilding the file list window's list: a volume of 5000 files with long
 // names, of which the table takes its 4999, collected, sorted in one of the
-// eight orders and added to the list box. Runs headless
+// eight orders and added to the list box, in a catalog of that volume alone
+// and in one of 1000 such volumes. Runs headless
 // (QT_QPA_PLATFORM=offscreen). Figures and how to run them: bench/README.md.
 
 #include <benchmark/benchmark.h>
@@ -30,8 +31,8 @@ namespace {
 namespace gui = platform::gui;
 using voldex::App;
 
-// The program with one volume of the bench catalog open in memory and its
-// files shown in the file list window.
+// The program with volumes of the bench catalog open in memory, the files
+// of the first shown in the file list window.
 struct FileListBench {
   voldex::bench::BenchHome home;
   voldex::bench::CountingMessageBoxes boxes;
@@ -41,27 +42,37 @@ struct FileListBench {
   FileListBench() {
     program.Open();
     if (!program.window) return;
-    voldex::Catalog& catalog = App().catalog;
-    std::unique_ptr<voldex::Volume> made = voldex::bench::MakeBenchVolume(1);
-    voldex::Volume& volume = *made;
-    voldex::InsertVolume(catalog, made);
-    catalog.open = true;
+    App().catalog.open = true;
+    AddVolumes(1);
     files = &program.window->FileList();
-    files->ShowVolumeFiles(volume);
+    files->ShowVolumeFiles(*App().catalog.volumes.front());
     gui::ProcessPendingMessages();
+  }
+
+  // Makes the catalog that many volumes large; it only grows.
+  void AddVolumes(int count) {
+    voldex::Catalog& catalog = App().catalog;
+    for (int v = static_cast<int>(catalog.volumes.size()); v < count; ++v) {
+      std::unique_ptr<voldex::Volume> made = voldex::bench::MakeBenchVolume(v + 1);
+      voldex::InsertVolume(catalog, made);
+    }
   }
 };
 
 std::optional<FileListBench> theBench;
 
-// Rebuild in the order of the argument (1 to 8): what the window does for
-// each of its callers, the painting of the items shown left to the loop.
+// Rebuild in the order of the first argument (1 to 8), in a catalog of as
+// many volumes as the second: what the window does for each of its
+// callers, the painting of the items shown left to the loop. The rebuild
+// clears every listed mark of the catalog first, which is what a large
+// catalog adds.
 void BM_RebuildFileList(benchmark::State& state) {
   FileListBench& bench = *theBench;
   if (bench.files == nullptr) {
     state.SkipWithError("the file list window did not open");
     return;
   }
+  bench.AddVolumes(static_cast<int>(state.range(1)));
   const auto order = static_cast<voldex::FileOrder>(state.range(0));
   App().fileList.order = order;
   for (auto _ : state) {
@@ -73,7 +84,14 @@ void BM_RebuildFileList(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * items);
   gui::ProcessPendingMessages();
 }
-BENCHMARK(BM_RebuildFileList)->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_RebuildFileList)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 8, 1), {1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK(BM_RebuildFileList)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 8, 1), {voldex::bench::kVolumes}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
 
 }  // namespace
 
