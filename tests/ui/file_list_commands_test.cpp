@@ -4,6 +4,9 @@
 // of a file with a long name.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QTimer>
 
 #include <memory>
@@ -241,6 +244,31 @@ TEST_F(FileListCommandsTest, AnItemShowsTheLongNameAndTheStatusLineTheWholePath)
   const std::string shown = Field(res::kIdcFileListRightStatus);
   EXPECT_EQ(shown.front(), '\x85') << shown;
   EXPECT_TRUE(shown.ends_with("last evening.jpeg")) << shown;
+}
+
+// The right button makes the item under it current and offers "POPFIL",
+// whose commands the window carries out on that item.
+TEST_F(FileListCommandsTest, ThePopupWorksOnTheItemUnderThePointer) {
+  ShowFilesOf("DISK1");
+  std::vector<std::string> offered;
+  QTimer::singleShot(0, [&] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (popup == nullptr) return;
+    for (QAction* action : popup->actions()) {
+      offered.push_back(action->text().toStdString());
+      if (action->text() == "&Tag File") action->trigger();
+    }
+    popup->close();
+  });
+  const gui::Rect item = gui::ListBox(FileList()).ItemRect(2);
+  gui::SendMessage(FileList(), gui::kWmRButtonDown, gui::kMkRButton,
+                   gui::MakeLParam(20, static_cast<std::uint16_t>(item.top + 5)));
+  gui::ProcessPendingMessages();
+  EXPECT_EQ(offered, (std::vector<std::string>{"&Information...", "&Associate...", "&Restore...",
+                                               "&Show Contents...", "&Tag File"}));
+  EXPECT_EQ(CurrentItem(), 2);
+  EXPECT_TRUE(ListedFile(2).tagged);
+  EXPECT_FALSE(ListedFile(1).tagged);
 }
 
 TEST_F(FileListCommandsTest, InformationOpensTheFileInformationOfTheCurrentFile) {
