@@ -266,6 +266,25 @@ TEST_F(FileListWindowTest, ItsPlacementComesFromTheFileListSettings) {
   EXPECT_EQ(placed, (gui::Rect{40, 30, 540, 360}));
 }
 
+TEST_F(FileListWindowTest, ARecreatedListTakesTheNewDisplayAndShowsTheFilesAgain) {
+  ShowFilesOf("DISK1");
+  const int dualLine = gui::ListBox(FileList()).ItemRect(0).Height();
+  ListDisplaySettings settings = LoadListDisplay(ListDisplaySection(kFileListNumber));
+  settings.listType = 3;
+  ASSERT_TRUE(SaveListDisplay(settings, ListDisplaySection(kFileListNumber)));
+  const gui::Hwnd before = FileList();
+  window_->FileList().CreateFileList(true);
+  EXPECT_NE(FileList(), before);
+  EXPECT_FALSE(gui::IsWindow(before));
+  const ListDisplay& display = window_->fileListWindow()->display();
+  EXPECT_EQ(display.listType, 3);
+  EXPECT_EQ(gui::ListBox(FileList()).ItemRect(0).Height(), display.lineHeight + 4);
+  EXPECT_EQ(dualLine, 2 * display.lineHeight + 8);
+  EXPECT_EQ(Listed(), kDisk1ByName);
+  EXPECT_EQ(CurrentItem(), 0);
+  EXPECT_EQ(gui::GetDlgCtrlID(FileList()), res::kIdcFileList);
+}
+
 TEST_F(FileListWindowTest, TheExitKeepsWhereTheWindowWasForTheNextRun) {
   ShowFilesOf("DISK1");
   gui::MoveWindow(App().fileListWindow, 60, 70, 480, 320, true);

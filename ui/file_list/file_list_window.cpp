@@ -44,6 +44,11 @@ constexpr std::uint32_t kFileListHelp = 1100;
 constexpr gui::Rect kInitialFileList{10, 75, 210, 375};
 constexpr int kFileOrderCount = 8;
 
+// The sort menu's items follow the orders' numbers.
+int SortCommandOf(FileOrder order) {
+  return res::kCmdSortFilesByName + static_cast<int>(order) - 1;
+}
+
 // Moves the check mark among the items first to first + count - 1.
 void CheckOneOf(gui::Hwnd window, int first, int count, int checked) {
   const gui::Hmenu menu = gui::GetMenu(window);
@@ -102,7 +107,7 @@ void FileListWindow::MapCommands() {
   OnCommand(res::kCmdRunEditor, &FileListWindow::RunEditor);
   OnCommand(res::kCmdPasteFromClipboard, &FileListWindow::PasteFromClipboard);
   for (int order = 1; order <= kFileOrderCount; ++order) {
-    OnCommand(res::kCmdCloseFileList + order,
+    OnCommand(SortCommandOf(static_cast<FileOrder>(order)),
               [this, order] { SortBy(static_cast<FileOrder>(order)); });
   }
   for (int viewClass = 0; viewClass <= kFileClassCount; ++viewClass) {
@@ -236,8 +241,7 @@ void FileListWindow::ShowTitle() {
 
 void FileListWindow::SortBy(FileOrder order) {
   gui::ShowBusyCursor();
-  const int command = res::kCmdCloseFileList + static_cast<int>(order);
-  CheckOneOf(handle(), res::kCmdSortFilesByName, kFileOrderCount, command);
+  CheckOneOf(handle(), res::kCmdSortFilesByName, kFileOrderCount, SortCommandOf(order));
   FileListState& state = App().fileList;
   state.order = order;
   SortFileList(state.table.entries(), order);
