@@ -219,6 +219,10 @@ TEST_F(FileListWindowTest, OpeningAnotherCatalogHidesTheWindow) {
   OpenCatalog(App(), *window_, "C:\\CATS\\HOME.CAT");
   ASSERT_TRUE(App().catalog.open);
   EXPECT_FALSE(gui::IsWindowVisible(App().fileListWindow));
+  // Nothing of the catalog that went is left behind in the hidden window.
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(App().fileList.table.empty());
+  EXPECT_EQ(App().fileList.volume, nullptr);
   ShowFilesOf("DISK1");
   EXPECT_EQ(Listed(), kDisk1ByName);
 }

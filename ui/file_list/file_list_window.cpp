@@ -352,6 +352,16 @@ void FileListWindow::Close() {
   gui::ShowWindow(handle(), gui::kSwHide);
 }
 
+void FileListWindow::CatalogClosing() {
+  FileListState& state = App().fileList;
+  state.table.Clear();
+  state.mode = FileListMode::kPurged;
+  state.volume = nullptr;
+  state.directory = nullptr;
+  Refill(0);
+  ShowTitle();
+}
+
 LResult FileListWindow::FilesPurged(WParam, LParam) {
   FileListState& state = App().fileList;
   CollectListedFiles(App().catalog, state.table);

@@ -39,6 +39,10 @@ class FileListWindow : public platform::gui::DialogWindow {
   // Mode 4, every tagged file, rebuilt and shown.
   void ShowTaggedFiles();
 
+  // Before the catalog is closed: lets go of its files, which the table and
+  // list would otherwise keep pointing at while the window is hidden.
+  void CatalogClosing();
+
   // Builds list 502; recreate first disposes of the current one, reads the
   // file list's display settings again and, after laying the window out,
   // fills the new list and selects its first item.

@@ -324,6 +324,7 @@ void MainWindow::ShowDirectoryFiles(Volume& volume, DirectoryRecord& directory) 
 
 void MainWindow::ClearVolumeList() {
   volumeListBox_->list().ResetContent();
+  if (fileListWindow_) fileListWindow_->CatalogClosing();
 }
 
 void MainWindow::ShowOpenedCatalog() {
