@@ -39,6 +39,14 @@ inline constexpr int kIdcLeftStatus = 203;
 inline constexpr int kIdcRightStatus = 204;
 inline constexpr int kIdcLeftStatusFrame = 205;
 
+// The file list window's status line: the view and count on the left, the
+// hints and the selected file's whole path on the right, each in a black
+// frame.
+inline constexpr int kIdcFileListLeftStatus = 213;
+inline constexpr int kIdcFileListLeftStatusFrame = 214;
+inline constexpr int kIdcFileListRightStatus = 215;
+inline constexpr int kIdcFileListRightStatusFrame = 216;
+
 // The catalog lists, each in its own window.
 inline constexpr int kIdcVolumeList = 501;
 inline constexpr int kIdcFileList = 502;

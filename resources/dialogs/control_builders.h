@@ -84,4 +84,17 @@ constexpr gui::DialogControlTemplate GroupBox(const char* text, int x, int y, in
           .cy = cy};
 }
 
+// A black frame around a status field; the field comes after it in the
+// template, so that it stays on top.
+constexpr gui::DialogControlTemplate BlackFrame(int id, int x, int y, int cx, int cy) {
+  return {.id = id,
+          .className = gui::kStaticClass,
+          .text = "",
+          .style = gui::kWsVisible | gui::kSsBlackFrame,
+          .x = x,
+          .y = y,
+          .cx = cx,
+          .cy = cy};
+}
+
 }  // namespace voldex::resources::dialog_controls

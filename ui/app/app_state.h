@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,13 +8,31 @@
 #include <string>
 #include <vector>
 
+#include "catalog/file_lists/file_order.h"
+#include "catalog/file_lists/file_table.h"
 #include "catalog/model/catalog.h"
 #include "catalog/volumes/group_selection.h"
 #include "platform/gui/drawing/bitmap.h"
 #include "platform/gui/gui_types.h"
 #include "settings/program_settings.h"
+#include "ui/list_painting/file_item_painter.h"
 
 namespace voldex {
+
+// What the file list window shows, kept for the rest of the run while the
+// window is hidden and shown again. Its callers set the mode with its
+// volume or directory and have the window rebuild its table.
+struct FileListState {
+  FileListMode mode = FileListMode::kVolumeFiles;
+  Volume* volume = nullptr;              // of kVolumeFiles, and of kDirectoryFiles
+  DirectoryRecord* directory = nullptr;  // of kDirectoryFiles
+  FileDisplayChoice display = FileDisplayChoice::kDescriptions;
+  FileOrder order = FileOrder::kName;
+  int viewClass = 0;  // 0 all entries, 1 to 9 a file class
+  // The files the latest search put into the table.
+  std::size_t matchCount = 0;
+  FileTable table;
+};
 
 // What all windows of the program share. The catalog carries the open and
 // modified flags and the catalog path.
@@ -27,6 +46,7 @@ struct AppState {
   // The volume of the volume list's current item, looked up before every
   // command that works on it.
   Volume* selectedVolume = nullptr;
+  FileListState fileList;
   Catalog catalog;
   ProgramSettings settings;
   // The volume-group selection whose values a newly catalogued volume takes.

@@ -17,6 +17,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
 #include "resources/dialogs/file_info_dialogs.h"
+#include "resources/dialogs/file_list_dialog.h"
 #include "resources/dialogs/main_window_dialog.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
@@ -39,9 +40,10 @@
 #include "ui/languages/toolbar.h"
 #include "ui/list_painting/control_colour.h"
 #include "ui/list_painting/list_measuring.h"
+#include "ui/lists/list_owner.h"
+#include "ui/lists/list_window_layout.h"
 #include "ui/lists/volume_list.h"
 #include "ui/main_window/command_line_catalog.h"
-#include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/status_hints.h"
 
 namespace voldex {
@@ -76,11 +78,6 @@ ScreenRect ScreenRectOf(gui::Hwnd window) {
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-void Place(gui::Hwnd dialog, int id, const gui::Rect& rect) {
-  gui::MoveWindow(gui::GetDlgItem(dialog, id), rect.left, rect.top, rect.Width(), rect.Height(),
-                  true);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(std::vector<std::string> arguments)
@@ -88,6 +85,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::MainWindowDialogTemplates());
   gui::RegisterDialogTemplates(res::CataloguingDialogTemplates());
   gui::RegisterDialogTemplates(res::VolumeDialogTemplates());
+  gui::RegisterDialogTemplates(res::FileListDialogTemplates());
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
@@ -108,6 +106,9 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
     return 0;
   });
   App().directoriesChanged = [this](Volume& volume) { directories_.DirectoriesChanged(volume); };
+  directories_.SetFilesOpener([this](Volume& volume, DirectoryRecord& directory) {
+    ShowDirectoryFiles(volume, directory);
+  });
   MapCommands();
 }
 
@@ -139,8 +140,11 @@ void MainWindow::MapCommands() {
   }
   for (const int directories : {res::kIdcDirectories, res::kCmdVolumeDirectories}) {
     // The file list window, where the directories' files open, is made
-    // (not shown) before the directory window once it exists.
-    OnCommand(directories, [this] { directories_.ShowDirectories(handle(), volumeList()); });
+    // (not shown) before the directory window.
+    OnCommand(directories, [this] {
+      FileList();
+      directories_.ShowDirectories(handle(), volumeList());
+    });
   }
   OnNotification(res::kIdcVolumeList, gui::kLbnDblClk, &MainWindow::VolumeListDoubleClicked);
   OnCommand(res::kCmdResetTags, [] { ResetFileTags(App()); });
@@ -155,6 +159,10 @@ void MainWindow::MapCommands() {
   OnCommand(res::kCmdAbout, [this] { aboutWindows_.Open(handle()); });
   OnCommand(res::kIdcFileManager, [this] { RunCommandLine(handle(), App().settings.fileMan); });
   OnCommand(res::kIdcTaskManager, [this] { RunCommandLine(handle(), App().settings.taskMan); });
+  for (const int files : {res::kIdcFiles, res::kCmdVolumeFiles}) {
+    OnCommand(files, &MainWindow::ShowSelectedVolumeFiles);
+  }
+  OnCommand(res::kCmdTaggedFiles, &MainWindow::ShowTaggedFiles);
 }
 
 MainWindow::~MainWindow() {
@@ -229,11 +237,7 @@ void MainWindow::OpenCommandLineCatalog() {
 
 void MainWindow::CreateVolumeList(bool recreate) {
   if (recreate && volumeListBox_) {
-    volumeListBox_->list().ResetContent();
-    gui::SendMessage(volumeListBox_->handle(), gui::kWmClose, 0, 0);
-    displays_.Of(kVolumeListNumber) = LoadListDisplay(kVolumeListNumber);
-    gui::PaintSession measuring(handle());
-    MeasureList(displays_.Of(kVolumeListNumber), measuring.dc());
+    RetireListBox(*volumeListBox_, displays_.Of(kVolumeListNumber), kVolumeListNumber, handle());
   }
   volumeListBox_ =
       std::make_unique<VolumeListBox>(displays_.Of(kVolumeListNumber), resources_,
@@ -246,16 +250,13 @@ void MainWindow::CreateVolumeList(bool recreate) {
 }
 
 void MainWindow::LayOut() {
-  const gui::Rect client = gui::GetClientRect(handle());
-  const bool hideToolbar = App().settings.hideToolbar;
-  const gui::Rect list = VolumeListPlace(client.Width(), client.Height(), hideToolbar);
-  gui::MoveWindow(volumeList(), list.left, list.top, list.Width(), list.Height(), true);
-  const MainWindowLayout layout = LayOutMainWindow(client.Width(), client.Height(), hideToolbar,
-                                                   gui::GetClientRect(volumeList()).Height());
-  Place(handle(), res::kIdcLeftStatusFrame, layout.leftFrame);
-  Place(handle(), res::kIdcRightStatusFrame, layout.rightFrame);
-  Place(handle(), res::kIdcLeftStatus, layout.leftStatus);
-  Place(handle(), res::kIdcRightStatus, layout.rightStatus);
+  LayOutListWindowControls(handle(),
+                           {.list = volumeList(),
+                            .leftFrame = res::kIdcLeftStatusFrame,
+                            .rightFrame = res::kIdcRightStatusFrame,
+                            .leftStatus = res::kIdcLeftStatus,
+                            .rightStatus = res::kIdcRightStatus},
+                           App().settings.hideToolbar);
 }
 
 LResult MainWindow::Resized(WParam sizeKind, LParam) {
@@ -267,10 +268,8 @@ LResult MainWindow::Resized(WParam sizeKind, LParam) {
 }
 
 LResult MainWindow::MeasureItem(WParam, LParam request) {
-  auto* measure = gui::ParamAs<gui::MeasureItemRequest>(request);
-  if (measure == nullptr || measure->controlId != res::kIdcVolumeList) return 0;
-  measure->itemHeight = displays_.Of(kVolumeListNumber).itemHeight;
-  return 1;
+  return AnswerMeasureItem(request, res::kIdcVolumeList,
+                           displays_.Of(kVolumeListNumber).itemHeight);
 }
 
 LResult MainWindow::DrawItem(WParam, LParam request) {
@@ -282,11 +281,7 @@ LResult MainWindow::DrawItem(WParam, LParam request) {
       draw->dc->DrawBitmap(*resources_.logo, {draw->itemRect.left, draw->itemRect.top});
     return 1;
   }
-  if (draw->controlId == res::kIdcVolumeList && volumeListBox_) {
-    volumeListBox_->DrawItem(*draw);
-    return 1;
-  }
-  return 0;
+  return PassDrawItem(request, res::kIdcVolumeList, volumeListBox_.get());
 }
 
 void MainWindow::SetStatusText(std::string_view text) {
@@ -315,15 +310,41 @@ LResult MainWindow::MouseMove(WParam, LParam) {
   return 0;
 }
 
+FileListWindow& MainWindow::FileList() {
+  if (!fileListWindow_) {
+    fileListWindow_ = std::make_unique<FileListWindow>(displays_.Of(kFileListNumber), resources_);
+    fileListWindow_->Open(handle());
+  }
+  return *fileListWindow_;
+}
+
+void MainWindow::ShowSelectedVolumeFiles() {
+  AppState& app = App();
+  app.selectedVolume = SelectedVolumeLookup(handle(), app.catalog.open, volumeList());
+  if (app.selectedVolume == nullptr) return;
+  gui::ShowBusyCursor();
+  FileList().ShowVolumeFiles(*app.selectedVolume);
+}
+
+void MainWindow::ShowTaggedFiles() {
+  gui::ShowBusyCursor();
+  FileList().ShowTaggedFiles();
+}
+
+void MainWindow::ShowDirectoryFiles(Volume& volume, DirectoryRecord& directory) {
+  FileList().ShowDirectoryFiles(volume, directory);
+}
+
 void MainWindow::ClearVolumeList() {
   volumeListBox_->list().ResetContent();
   directories_.CatalogClosing();
+  if (fileListWindow_) fileListWindow_->CatalogClosing();
 }
 
-// A double click acts as the files button (whose file list window comes in
-// first, here, once it exists), and then a directory window on the screen
-// follows the volume clicked.
+// A double click acts as the files button, and then a directory window on
+// the screen follows the volume clicked.
 void MainWindow::VolumeListDoubleClicked() {
+  ShowSelectedVolumeFiles();
   directories_.ReloadForCurrentVolume(volumeList());
 }
 
