@@ -17,6 +17,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
 #include "resources/dialogs/file_info_dialogs.h"
+#include "resources/dialogs/group_dialogs.h"
 #include "resources/dialogs/main_window_dialog.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
@@ -43,6 +44,7 @@
 #include "ui/main_window/command_line_catalog.h"
 #include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/status_hints.h"
+#include "ui/main_window/volume_group_command.h"
 
 namespace voldex {
 
@@ -89,6 +91,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::CataloguingDialogTemplates());
   gui::RegisterDialogTemplates(res::VolumeDialogTemplates());
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
+  gui::RegisterDialogTemplates(res::GroupDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -155,6 +158,9 @@ void MainWindow::MapCommands() {
   OnCommand(res::kCmdAbout, [this] { aboutWindows_.Open(handle()); });
   OnCommand(res::kIdcFileManager, [this] { RunCommandLine(handle(), App().settings.fileMan); });
   OnCommand(res::kIdcTaskManager, [this] { RunCommandLine(handle(), App().settings.taskMan); });
+  for (const int group : {res::kIdcSelectGroup, res::kCmdSelectGroup}) {
+    OnCommand(group, [this] { SelectVolumeGroupCommand(App(), handle(), volumeList()); });
+  }
 }
 
 MainWindow::~MainWindow() {
@@ -328,6 +334,8 @@ void MainWindow::VolumeListDoubleClicked() {
 }
 
 void MainWindow::ShowOpenedCatalog() {
+  // The load has put every volume into the group, as the caption says.
+  ForgetVolumeGroup(App());
   RefillVolumeList(App().catalog, volumeList());
   SetStatusText(App().catalog.path);
   gui::SetWindowText(handle(), kCaption);
