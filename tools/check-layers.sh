@@ -34,6 +34,8 @@ declare -A ALLOWED=(
   # The program's own code with windows.
   [widgets]="platform platform/gui catalog resources resources/program"
   [ops]="platform platform/gui catalog settings resources"
+  # The search dialog's search in archives reads the archive contents files.
+  [ops/search_dialog]="platform platform/gui catalog settings resources scan"
   [ui]="platform platform/gui resources resources/program catalog settings bitbutton widgets
         ops"
   [ui/app]="platform platform/gui resources resources/program catalog settings bitbutton widgets
@@ -52,8 +54,9 @@ declare -A ALLOWED=(
   [ui/list_painting]="platform platform/gui resources catalog settings bitbutton"
   [ui/lists]="platform platform/gui catalog ui/list_painting"
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
-                    widgets ops ui/app ui/catalog_commands ui/cataloguing ui/command_map
-                    ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists"
+                    widgets ops ops/search_dialog ui/app ui/catalog_commands ui/cataloguing
+                    ui/command_map ui/directory_list ui/file_list ui/languages ui/list_painting
+                    ui/lists"
   # Tests, benchmarks and fuzz targets reach whatever they exercise.
   [tests]="*"
   [bench]="*"

@@ -1,6 +1,7 @@
 #include "ops/search_dialog/criterion_date.h"
 
 #include "catalog/format/text_format.h"
+#include "catalog/search/search_criteria.h"
 #include "platform/gui/windows/window_messages.h"
 
 namespace voldex {
@@ -10,19 +11,9 @@ namespace {
 namespace gui = platform::gui;
 
 constexpr int kPageStep = 5;
-constexpr int kYearBase = 80;  // the year 1980, where MS-DOS dates start
+constexpr int kCenturyBase = 1900;  // the bars count years from here
 
 }  // namespace
-
-DateBarPositions PositionsOfDate(std::uint16_t dateWord) {
-  return {
-      .year = kYearBase + (dateWord >> 9), .month = (dateWord >> 5) & 0x0F, .day = dateWord & 0x1F};
-}
-
-std::uint16_t DateOfPositions(const DateBarPositions& positions) {
-  return static_cast<std::uint16_t>((positions.year - kYearBase) * 512 + positions.month * 32 +
-                                    positions.day);
-}
 
 std::optional<int> ScrolledPosition(unsigned request, int thumb, int current,
                                     const DateBarRange& range) {
@@ -52,10 +43,10 @@ std::optional<int> ScrolledPosition(unsigned request, int thumb, int current,
 }
 
 std::string CriterionDateText(std::uint16_t dateWord) {
-  const DateBarPositions date = PositionsOfDate(dateWord);
+  const ScrollDate date = ScrollDateOf(dateWord);
   const std::string day = PadNumber(static_cast<unsigned>(date.day), 2);
   const std::string month = PadNumber(static_cast<unsigned>(date.month), 2);
-  const std::string year = std::to_string(1900 + date.year);
+  const std::string year = std::to_string(kCenturyBase + date.year);
   if (CurrentDateOrder() == DateOrder::kMonthFirst) return month + "-" + day + "-" + year;
   return day + "-" + month + "-" + year;
 }

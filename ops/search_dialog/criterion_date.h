@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
-// The criterion date of the search dialog as its three scroll bars set it,
-// without windows.
+// The criterion date of the search dialog on its three scroll bars, without
+// windows; the date word they make is ScrollDateWord's
+// (catalog/search/search_criteria.h).
 namespace voldex {
 
 // The range of one of the date's bars. The year is counted from 1900, as
@@ -19,18 +20,6 @@ struct DateBarRange {
 inline constexpr DateBarRange kYearBarRange{80, 207};
 inline constexpr DateBarRange kMonthBarRange{1, 12};
 inline constexpr DateBarRange kDayBarRange{1, 31};
-
-// The date's parts as the bars hold them.
-struct DateBarPositions {
-  int year;  // since 1900
-  int month;
-  int day;
-};
-
-DateBarPositions PositionsOfDate(std::uint16_t dateWord);
-// (year − 80) × 512 + month × 32 + day; day and month are not checked
-// against each other, so a 31st of February can be set.
-std::uint16_t DateOfPositions(const DateBarPositions& positions);
 
 // Where a scroll request moves a bar at current: a line by 1, a page by 5,
 // the thumb where it was put. Nothing for the requests that do not move

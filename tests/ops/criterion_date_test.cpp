@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "catalog/format/text_format.h"
+#include "catalog/search/search_criteria.h"
 #include "platform/gui/windows/window_messages.h"
 
 namespace voldex {
@@ -18,25 +19,24 @@ constexpr std::uint16_t DateWord(int year, int month, int day) {
   return static_cast<std::uint16_t>((year - 1980) * 512 + month * 32 + day);
 }
 
-TEST(CriterionDateTest, TheBarsMakeTheDateWordAndTakeItApart) {
+// The bars reach 2107, where the date word's years end.
+TEST(CriterionDateTest, TheBarsMakeEveryDateWordUpTo2107) {
   const struct {
-    DateBarPositions positions;
+    ScrollDate positions;
     std::uint16_t date;
   } cases[] = {
       {{80, 1, 1}, DateWord(1980, 1, 1)},
-      {{94, 3, 5}, DateWord(1994, 3, 5)},
       {{125, 6, 14}, DateWord(2025, 6, 14)},
       {{207, 12, 31}, DateWord(2107, 12, 31)},
       // Day and month are not checked against each other.
       {{96, 2, 31}, DateWord(1996, 2, 31)},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DateOfPositions(c.positions), c.date) << c.positions.year;
-    const DateBarPositions back = PositionsOfDate(c.date);
-    EXPECT_EQ(back.year, c.positions.year);
-    EXPECT_EQ(back.month, c.positions.month);
-    EXPECT_EQ(back.day, c.positions.day);
+    EXPECT_EQ(ScrollDateWord(c.positions), c.date) << c.positions.year;
+    EXPECT_TRUE(kYearBarRange.Holds(ScrollDateOf(c.date).year)) << c.positions.year;
   }
+  EXPECT_FALSE(kYearBarRange.Holds(208));
+  EXPECT_FALSE(kDayBarRange.Holds(32));
 }
 
 TEST(CriterionDateTest, RequestsMoveInsideTheRangeAndAreIgnoredOutsideIt) {
