@@ -211,27 +211,24 @@ void SearchDialog::ReadCriteria() {
   ReadSearchCriteria(entries, SearchClassesOf(classes_), criteria_);
 }
 
-void SearchDialog::SearchFiles() {
-  if (searching_) return;
+bool SearchDialog::ReadCriteriaFor(bool (*lookedFor)(const SearchCriteria&), int refusal) {
+  if (searching_) return false;
   ReadCriteria();
-  if (!HasFileCriterion(criteria_)) {
-    platform::MessageBeep();
-    ShowMessage(handle(), kMsgSearchFieldsNeeded, platform::kMbIconInformation);
-    return;
-  }
+  if (lookedFor(criteria_)) return true;
+  platform::MessageBeep();
+  ShowMessage(handle(), refusal, platform::kMbIconInformation);
+  return false;
+}
+
+void SearchDialog::SearchFiles() {
+  if (!ReadCriteriaFor(&HasFileCriterion, kMsgSearchFieldsNeeded)) return;
   gui::ShowBusyCursor();
   if (views_.showFileResults) views_.showFileResults();
   gui::ShowArrowCursor();
 }
 
 void SearchDialog::SearchArchives() {
-  if (searching_) return;
-  ReadCriteria();
-  if (!HasArchiveCriterion(criteria_)) {
-    platform::MessageBeep();
-    ShowMessage(handle(), kMsgArchiveSearchFieldsNeeded, platform::kMbIconInformation);
-    return;
-  }
+  if (!ReadCriteriaFor(&HasArchiveCriterion, kMsgArchiveSearchFieldsNeeded)) return;
   searching_ = true;
   gui::ShowBusyCursor();
   // A list of its own: the archive list window keeps showing the members

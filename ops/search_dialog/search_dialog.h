@@ -45,6 +45,9 @@ class SearchDialog : public platform::gui::DialogWindow {
   void ShowDate(std::uint16_t date);
   void ShowGroupCounts();
   void ReadCriteria();
+  // Reads the criteria for a search; false, after the refusal's message,
+  // when they give nothing the search looks for, and while a search runs.
+  bool ReadCriteriaFor(bool (*lookedFor)(const SearchCriteria&), int refusal);
   void SearchFiles();
   void SearchArchives();
   void Clear();

@@ -23,6 +23,21 @@ constexpr std::uint16_t DateWord(int year, int month, int day) {
   return static_cast<std::uint16_t>((year - 1980) * 512 + month * 32 + day);
 }
 
+// A criterion of each kind, with the date and its mode.
+SearchCriteria EveryCriterion(std::uint16_t date, DateMode mode) {
+  SearchCriteria criteria = InitialSearchCriteria(date);
+  criteria.namePart = "READ";
+  criteria.extensionText = "Sources";
+  criteria.classNumber = 4;
+  criteria.classExtensions = ",PAS,RES,RC,H,C,ASM,BAS,DLG,FRM,";
+  criteria.descriptionPart = "LETTER";
+  criteria.directoryPart = "DOCS";
+  criteria.sizeText = "10";
+  criteria.minimumKb = 10;
+  criteria.dateMode = mode;
+  return criteria;
+}
+
 // The texts of the edits and the combo box, from Filename to Size.
 std::vector<std::string> CriterionTexts(gui::Hwnd dialog) {
   std::vector<std::string> texts;
@@ -81,17 +96,7 @@ TEST_F(SearchDialogTest, OpensWithTheCriteriaOfTheRunAndTheGroupsCounts) {
     return shown;
   };
 
-  SearchCriteria last = InitialSearchCriteria(test::kTodayDosDate);
-  last.namePart = "READ";
-  last.extensionText = "Sources";
-  last.classNumber = 4;
-  last.descriptionPart = "LETTER";
-  last.directoryPart = "DOCS";
-  last.sizeText = "10";
-  last.minimumKb = 10;
-  last.date = DateWord(1996, 2, 29);
-  last.dateMode = DateMode::kOn;
-  const Shown searched = shownBy(last);
+  const Shown searched = shownBy(EveryCriterion(DateWord(1996, 2, 29), DateMode::kOn));
   EXPECT_EQ(searched.texts, (std::vector<std::string>{"READ", "Sources", "LETTER", "DOCS", "10"}));
   EXPECT_EQ(searched.checks, (std::vector<bool>{true, false, true, false}));
   EXPECT_EQ(searched.thumbs, (std::vector<int>{96, 2, 29}));
@@ -239,12 +244,7 @@ TEST_F(SearchDialogTest, SearchFilesReadsWhatIsTypedAndTheDialogReopensWithIt) {
 }
 
 TEST_F(SearchDialogTest, ClearEmptiesTheTextsAndTheBoxButKeepsTheDate) {
-  criteria_.namePart = "READ";
-  criteria_.descriptionPart = "LETTER";
-  criteria_.sizeText = "10";
-  criteria_.minimumKb = 10;
-  criteria_.date = DateWord(1999, 12, 31);
-  criteria_.dateMode = DateMode::kNewerThan;
+  criteria_ = EveryCriterion(DateWord(1999, 12, 31), DateMode::kNewerThan);
   std::vector<std::string> texts;
   bool boxChecked = true;
   bool focusInName = false;
@@ -263,9 +263,12 @@ TEST_F(SearchDialogTest, ClearEmptiesTheTextsAndTheBoxButKeepsTheDate) {
   EXPECT_EQ(texts, std::vector<std::string>(5));
   EXPECT_FALSE(boxChecked);
   EXPECT_TRUE(focusInName);
-  EXPECT_TRUE(cleared.namePart.empty());
-  EXPECT_TRUE(cleared.descriptionPart.empty());
-  EXPECT_TRUE(cleared.sizeText.empty());
+  for (const std::string* text :
+       {&cleared.namePart, &cleared.extensionText, &cleared.descriptionPart, &cleared.directoryPart,
+        &cleared.sizeText}) {
+    EXPECT_TRUE(text->empty()) << *text;
+  }
+  EXPECT_EQ(cleared.classNumber, 0);
   EXPECT_EQ(cleared.minimumKb, 0);
   EXPECT_EQ(cleared.date, DateWord(1999, 12, 31));
   EXPECT_EQ(cleared.dateMode, DateMode::kNewerThan);
