@@ -21,6 +21,7 @@
 #include "resources/dialogs/search_dialogs.h"
 #include "resources/help/help_book.h"
 #include "scan/archive_search.h"
+#include "settings/search_classes.h"
 
 namespace voldex {
 
@@ -82,15 +83,6 @@ int CheckedRadioOf(DateMode mode) {
 
 std::string Text(gui::Hwnd dialog, int id, std::size_t length) {
   return gui::GetDlgItemText(dialog, id, static_cast<int>(length));
-}
-
-SearchClasses SearchClassesOf(const FileClassTable& classes) {
-  SearchClasses searchClasses;
-  for (int number = 1; number <= kSearchClassCount; ++number) {
-    const FileClass& fileClass = classes.Class(number);
-    searchClasses[number - 1] = {fileClass.name, fileClass.extensions};
-  }
-  return searchClasses;
 }
 
 std::string GroupCountsText(const VolumeTotals& group) {
