@@ -125,10 +125,11 @@ LResult SearchDialog::SetUp(WParam, LParam) {
     const FileClass& fileClass = classes_.Class(number);
     if (!fileClass.IsEmpty()) extensions.AddString(fileClass.name);
   }
+  extensions.LimitText(static_cast<int>(kExtensionTextChars));
   for (const CriterionField& field : kCriterionFields) {
+    if (field.control == res::kIdcSearchExtension) continue;
     gui::SendDlgItemMessage(dialog, field.control, gui::kEmLimitText, field.length, 0);
   }
-  extensions.LimitText(static_cast<int>(kExtensionTextChars));
   ShowCriteria();
   for (const DateBar& bar : kDateBars) {
     gui::SetScrollRange(gui::GetDlgItem(dialog, bar.control), gui::kSbCtl, bar.range.first,
