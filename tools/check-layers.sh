@@ -52,8 +52,9 @@ declare -A ALLOWED=(
   [ui/list_painting]="platform platform/gui resources catalog settings bitbutton"
   [ui/lists]="platform platform/gui catalog ui/list_painting"
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
-                    widgets ops ui/app ui/catalog_commands ui/cataloguing ui/command_map
-                    ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists"
+                    widgets ops ui/app ui/catalog_commands ui/cataloguing
+                    ui/command_map ui/directory_list ui/file_list ui/languages ui/list_painting
+                    ui/lists"
   # Tests, benchmarks and fuzz targets reach whatever they exercise.
   [tests]="*"
   [bench]="*"

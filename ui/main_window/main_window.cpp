@@ -5,6 +5,7 @@
 
 #include "catalog/file/catalog_header.h"
 #include "ops/associations/run_command_line.h"
+#include "ops/search_dialog/search_dialog.h"
 #include "platform/dos/dos_path.h"
 #include "platform/gui/controls/controls.h"
 #include "platform/gui/drawing/system_colours.h"
@@ -20,6 +21,7 @@
 #include "resources/dialogs/file_list_dialog.h"
 #include "resources/dialogs/group_dialogs.h"
 #include "resources/dialogs/main_window_dialog.h"
+#include "resources/dialogs/search_dialogs.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
@@ -90,6 +92,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::FileListDialogTemplates());
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
   gui::RegisterDialogTemplates(res::GroupDialogTemplates());
+  gui::RegisterDialogTemplates(res::SearchDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -169,6 +172,9 @@ void MainWindow::MapCommands() {
   for (const int group : {res::kIdcSelectGroup, res::kCmdSelectGroup}) {
     OnCommand(group, [this] { SelectVolumeGroupCommand(App(), handle(), volumeList()); });
   }
+  for (const int search : {res::kIdcSearch, res::kCmdSearchFiles}) {
+    OnCommand(search, &MainWindow::SearchFiles);
+  }
 }
 
 MainWindow::~MainWindow() {
@@ -192,6 +198,7 @@ LResult MainWindow::SetUp(WParam, LParam) {
   gui::SetAcceleratorKey(handle(), gui::kVkF1, res::kCmdHelpContents);
 
   app.today = TodayDosDate();
+  app.searchCriteria = InitialSearchCriteria(app.today);
   app.startupDirectory = platform::dos::CurrentDosDirectory();
   app.catalog.open = false;
   LoadDisplays();
@@ -335,6 +342,24 @@ void MainWindow::ShowSelectedVolumeFiles() {
 void MainWindow::ShowTaggedFiles() {
   gui::ShowBusyCursor();
   FileList().ShowTaggedFiles();
+}
+
+// The list windows that show what the search finds are made (not shown)
+// before the dialog opens.
+void MainWindow::SearchFiles() {
+  AppState& app = App();
+  app.selectedVolume = SelectedVolumeLookup(handle(), app.catalog.open, volumeList());
+  if (app.selectedVolume == nullptr) return;
+  FileList();
+  // The archive list window joins here: ArchiveList();
+  SearchResultViews views;
+  views.showFileResults = [this] { FileList().ShowSearchResult(); };
+  // archiveSortKey and showArchiveMatches come with the archive list window.
+  gui::ShowBusyCursor();
+  SearchDialog dialog(app.catalog, app.searchCriteria, app.settings.fileClasses,
+                      app.settings.archiveDirectory, std::move(views));
+  dialog.Execute(handle());
+  gui::ShowArrowCursor();
 }
 
 void MainWindow::ShowDirectoryFiles(Volume& volume, DirectoryRecord& directory) {
