@@ -237,4 +237,14 @@ inline constexpr int kIdcFileDescription = 108;
 inline constexpr int kIdcFileGroup = 109;
 inline constexpr int kIdcFileLocation = 110;
 
+// Dialog Export: the check boxes of the optional fields, in the order of
+// the table's fields and of DBF_Fields; field n (1 to 5) is
+// kIdcFirstExportField + n - 1.
+inline constexpr int kIdcExportDirectory = 101;
+inline constexpr int kIdcExportVolumeId = 102;
+inline constexpr int kIdcExportDate = 103;
+inline constexpr int kIdcExportSize = 104;
+inline constexpr int kIdcExportDescription = 105;
+inline constexpr int kIdcFirstExportField = kIdcExportDirectory;
+
 }  // namespace voldex::resources

@@ -14,8 +14,10 @@
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
+#include "reports/export_dialog/export_dialog.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
+#include "resources/dialogs/export_dialogs.h"
 #include "resources/dialogs/file_info_dialogs.h"
 #include "resources/dialogs/file_list_dialog.h"
 #include "resources/dialogs/main_window_dialog.h"
@@ -87,6 +89,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::VolumeDialogTemplates());
   gui::RegisterDialogTemplates(res::FileListDialogTemplates());
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
+  gui::RegisterDialogTemplates(res::ExportDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -163,6 +166,8 @@ void MainWindow::MapCommands() {
     OnCommand(files, &MainWindow::ShowSelectedVolumeFiles);
   }
   OnCommand(res::kCmdTaggedFiles, &MainWindow::ShowTaggedFiles);
+  // The dBase export of the current group.
+  OnCommand(res::kCmdExport, [this] { ShowExportDialog(handle(), App().catalog); });
 }
 
 MainWindow::~MainWindow() {
