@@ -21,14 +21,13 @@ using platform::dos::kNoError;
 // so that writing it and putting it on the disk go on side by side.
 constexpr std::uint32_t kRecordsPerWriteBack = 200'000;
 
-// Writes the records of the volume's files of the 16-bit view; answers how
-// many.
+// Writes the records of the volume's files of the 16-bit view, which come
+// first in its file list; answers how many.
 std::uint32_t AddVolumeRecords(DbaseBlockWriter& writer, const DbaseTableLayout& layout,
                                const Volume& volume) {
   std::uint32_t records = 0;
   const FileRecord* file = volume.firstFile;
   for (std::int32_t i = 0; i < volume.FileCount() && file != nullptr; ++i, file = file->next) {
-    if (!file->inDosView) continue;
     FillDbaseRecord(layout, volume, *file, writer.Next(layout.RecordLength()));
     ++records;
   }

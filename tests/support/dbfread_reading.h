@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "tests/support/command_output.h"
 
 namespace voldex::test {
 
@@ -29,15 +30,7 @@ inline std::string DbfreadReading(const std::filesystem::path& table) {
       "    print(\"error:\", type(error).__name__, error)\n"
       "' '" +
       table.string() + "' 2>&1";
-  std::string reading;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-      reading.append(buffer, got);
-    }
-    pclose(pipe);
-  }
-  return reading;
+  return CommandOutput(command);
 }
 
 }  // namespace voldex::test
