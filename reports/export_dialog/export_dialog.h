@@ -9,7 +9,7 @@ namespace voldex {
 // Dialog "Export": which fields besides the file name the dBase table of
 // the catalog's current group holds. OK writes the choice to DBF_Fields,
 // exports beside the catalog (C:\CATS\HOME.CAT to C:\CATS\HOME.DBF) and
-// closes; a table that cannot be written is named in message 1044 first.
+// closes; a table that cannot be written is named in message 1046 first.
 class ExportDialog : public platform::gui::DialogWindow {
  public:
   explicit ExportDialog(const Catalog& catalog);
