@@ -61,6 +61,11 @@ ExportTarget TargetOf(const CommandArguments& split, const Catalog& catalog) {
   return target;
 }
 
+bool IsTheCatalog(const std::filesystem::path& target, const Catalog& catalog) {
+  std::error_code error;
+  return !catalog.hostPath.empty() && std::filesystem::equivalent(target, catalog.hostPath, error);
+}
+
 bool SomethingAt(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::symlink_status(path, error).type() !=
@@ -86,6 +91,11 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   if (status != kExitOk) return status;
 
   const ExportTarget target = TargetOf(*split, catalog);
+  // Not even --force lets the table take the place of the catalog it lists.
+  if (target.error == platform::dos::kNoError && IsTheCatalog(target.host, catalog)) {
+    err << "voldex-cli: " << target.shown << " is the catalog itself; it was left as it is\n";
+    return kExitFailed;
+  }
   // A command never takes the place of a file it did not make.
   const bool replacing = target.error == platform::dos::kNoError && SomethingAt(target.host);
   if (replacing && !split->Has(kForceOption)) {

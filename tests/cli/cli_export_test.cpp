@@ -109,6 +109,15 @@ TEST_F(CliExportTest, AFileAlreadyThereIsReplacedOnlyWithForce) {
   }
 }
 
+TEST_F(CliExportTest, NotEvenForceLetsTheTableTakeTheCatalogsPlace) {
+  const std::string before = test::ReadHostFile(catalog_);
+  const CliResult result = RunCommand({"export", catalog_, "-o", catalog_, "--force"});
+  EXPECT_EQ(result.status, kExitFailed);
+  EXPECT_EQ(result.err,
+            "voldex-cli: " + catalog_ + " is the catalog itself; it was left as it is\n");
+  EXPECT_EQ(test::ReadHostFile(catalog_), before);
+}
+
 TEST_F(CliExportTest, ATableThatCannotBeWrittenFailsAndLeavesWhatWasThere) {
   test::WriteHostFile(Beside(), "an older export");
   {
