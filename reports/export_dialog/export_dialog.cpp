@@ -36,13 +36,13 @@ int FieldBoxOf(int choice) {
   return res::kIdcFirstExportField + choice;
 }
 
-// Writes the table beside the catalog; answers where, and the DOS error
-// when it could not be written.
+// Where the table went, as a DOS path, and what stopped it.
 struct ExportOutcome {
   std::string table;
   platform::dos::DosError error = platform::dos::kNoError;
 };
 
+// Writes the table beside the catalog.
 ExportOutcome ExportBesideCatalog(const Catalog& catalog, const DbfFieldChoice& choice) {
   ExportOutcome outcome{DbaseTablePath(catalog.path)};
   std::filesystem::path host;
