@@ -39,6 +39,10 @@ constexpr const char* kUsage =
     "                  list the files (or with --archives the archive members) that\n"
     "                  meet every criterion given, as the search dialog does;\n"
     "                  DATE is YYYY-MM-DD; exit status 1 when none does\n"
+    "  export CATALOG [--fields YNYNY] [-o FILE.DBF] [--force]\n"
+    "                  write the catalog's files to a dBase table, beside the\n"
+    "                  catalog or to FILE.DBF; an existing file is replaced only\n"
+    "                  with --force\n"
     "\n"
     "options may come anywhere; --json prints one JSON object per line, --dos\n"
     "only what the 16-bit catalog records hold, as the 16-bit program shows it\n";
@@ -73,6 +77,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   if (command == "list-archive") return RunListArchiveCommand(rest, out, err);
   if (command == "archives") return RunArchivesCommand(rest, settings, out, err);
   if (command == "search") return RunSearchCommand(rest, settings, out, err);
+  if (command == "export") return RunExportCommand(rest, out, err);
   if (command == "help" || command == "--help" || command == "-h") {
     out << kUsage;
     return kExitOk;

@@ -54,5 +54,11 @@ namespace voldex::cli {
 [[nodiscard]] int RunSearchCommand(const std::vector<std::string>& arguments,
                                    const ProgramSettings& settings, std::ostream& out,
                                    std::ostream& err);
+// voldex-cli export CATALOG [--fields YNYNY] [-o FILE.DBF] [--force]: writes
+// the dBase table of the catalog, beside it or where -o says, with the
+// fields of DBF_Fields or of --fields; refuses to replace a file already
+// there unless --force is given.
+[[nodiscard]] int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                                   std::ostream& err);
 
 }  // namespace voldex::cli

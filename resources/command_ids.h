@@ -266,4 +266,14 @@ inline constexpr int kIdcSearchDirectory = 404;
 inline constexpr int kIdcSearchSize = 405;
 inline constexpr int kIdcSearchExtension = 510;  // extension or class name
 
+// Dialog Export: the check boxes of the optional fields, in the order of
+// the table's fields and of DBF_Fields; field n (1 to 5) is
+// kIdcFirstExportField + n - 1.
+inline constexpr int kIdcExportDirectory = 101;
+inline constexpr int kIdcExportVolumeId = 102;
+inline constexpr int kIdcExportDate = 103;
+inline constexpr int kIdcExportSize = 104;
+inline constexpr int kIdcExportDescription = 105;
+inline constexpr int kIdcFirstExportField = kIdcExportDirectory;
+
 }  // namespace voldex::resources

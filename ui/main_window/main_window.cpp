@@ -15,8 +15,10 @@
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
+#include "reports/export_dialog/export_dialog.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
+#include "resources/dialogs/export_dialogs.h"
 #include "resources/dialogs/file_info_dialogs.h"
 #include "resources/dialogs/file_list_dialog.h"
 #include "resources/dialogs/group_dialogs.h"
@@ -93,6 +95,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
   gui::RegisterDialogTemplates(res::GroupDialogTemplates());
   gui::RegisterDialogTemplates(res::SearchDialogTemplates());
+  gui::RegisterDialogTemplates(res::ExportDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -175,6 +178,8 @@ void MainWindow::MapCommands() {
   for (const int search : {res::kIdcSearch, res::kCmdSearchFiles}) {
     OnCommand(search, &MainWindow::SearchFiles);
   }
+  // The dBase export of the current group.
+  OnCommand(res::kCmdExport, [this] { ShowExportDialog(handle(), App().catalog); });
 }
 
 MainWindow::~MainWindow() {
