@@ -34,6 +34,8 @@ declare -A ALLOWED=(
   # The program's own code with windows.
   [widgets]="platform platform/gui catalog resources resources/program"
   [ops]="platform platform/gui catalog settings resources"
+  # Reports, printing and export.
+  [reports/printing]="platform platform/gui catalog resources"
   [ui]="platform platform/gui resources resources/program catalog settings bitbutton widgets
         ops"
   [ui/app]="platform platform/gui resources resources/program catalog settings bitbutton widgets
@@ -53,7 +55,8 @@ declare -A ALLOWED=(
   [ui/lists]="platform platform/gui catalog ui/list_painting"
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
                     widgets ops ui/app ui/catalog_commands ui/cataloguing ui/command_map
-                    ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists"
+                    ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists
+                    reports/printing"
   # Tests, benchmarks and fuzz targets reach whatever they exercise.
   [tests]="*"
   [bench]="*"
