@@ -38,9 +38,13 @@ gui::LResult PrinterSetupDialog::SetUp(gui::WParam, gui::LParam) {
   for (const std::string& printer : printers_) list.AddString(printer);
   const std::string device = gui::DefaultPrinterDevice("", kDeviceChars);
   if (!device.empty()) {
-    // From the second entry on, round to the first: as the list box's own
-    // search goes.
-    const int found = list.FindString(0, SplitPrinterDevice(device).name);
+    const std::string name = SplitPrinterDevice(device).name;
+    // The printer of that very name first, so that a name that begins
+    // another's never selects the other; then by the beginning of a name,
+    // for a name the profile cut short, from the second entry on and round
+    // to the first, as the list's own search goes.
+    int found = list.FindStringExact(-1, name);
+    if (found < 0) found = list.FindString(0, name);
     list.SetCurSel(found >= 0 ? found : -1);
   }
   return 1;

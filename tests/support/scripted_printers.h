@@ -42,6 +42,10 @@ class ScriptedPrinters : public gui::PrinterService {
   ScriptedPrinters& operator=(const ScriptedPrinters&) = delete;
 
   void Add(ScriptedPrinter printer) { printers_.push_back(std::move(printer)); }
+  // Takes the printer off the host, as when it was deleted meanwhile.
+  void Remove(std::string_view name) {
+    std::erase_if(printers_, [name](const ScriptedPrinter& p) { return p.name == name; });
+  }
   void SetHostDefault(std::string name) { hostDefault_ = std::move(name); }
 
   const PrinterRequests& requests() const { return requests_; }
