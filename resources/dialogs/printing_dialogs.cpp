@@ -17,18 +17,7 @@ using dialog_controls::GroupBox;
 using dialog_controls::kModalDialog;
 using dialog_controls::kTabStop;
 using dialog_controls::Label;
-
-constexpr DialogControlTemplate PushButton(int id, const char* text, int x, int y,
-                                           std::uint32_t kind = gui::kBsPushButton) {
-  return {.id = id,
-          .className = gui::kButtonClass,
-          .text = text,
-          .style = kTabStop | kind,
-          .x = x,
-          .y = y,
-          .cx = 50,
-          .cy = 14};
-}
+using dialog_controls::PushButton;
 
 // ---- PRINTERSETUP ----
 //

@@ -219,21 +219,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- No printer on the host ----
 
-class NoPrinterTest : public testing::Test {
+class NoPrinterTest : public PrintJobTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(ShowModeless(owner_)); }
-
-  ScopedVoldexHome home_;
-  ScriptedMessageBox boxes_;
-  ScriptedPrinters printers_;
-  ScopedDialogTemplates templates_{resources::PrintingDialogTemplates()};
-  ScopedDialogTemplates ownerTemplate_{kControlsDialog};
-  RecordingDialog owner_{"Controls"};
+  NoPrinterTest() {
+    printers_.Remove("Laser");
+    printers_.SetHostDefault("");
+  }
 };
 
 TEST_F(NoPrinterTest, PrintsIntoThePdfFileTheUserChooses) {
   OneFileAnswer answer("C:\\LISTING.PDF");
-  ASSERT_TRUE(StartPrintJob(owner_.handle(), "Voldex"));
+  ASSERT_TRUE(Start());
   PrintLine("Voldex/PRO Disk Catalog V3.4");
   EndPrintJob();
   ASSERT_EQ(answer.kinds, std::vector<gui::FileDialogKind>{gui::FileDialogKind::kSave});
@@ -246,7 +242,7 @@ TEST_F(NoPrinterTest, PrintsIntoThePdfFileTheUserChooses) {
 
 TEST_F(NoPrinterTest, CancellingTheChoicePrintsNothingAndSaysNothing) {
   OneFileAnswer answer(std::nullopt);
-  EXPECT_FALSE(StartPrintJob(owner_.handle(), "Voldex"));
+  EXPECT_FALSE(Start());
   PrintLine("lost");
   EndPrintJob();
   EXPECT_EQ(answer.kinds.size(), 1u);
@@ -255,7 +251,7 @@ TEST_F(NoPrinterTest, CancellingTheChoicePrintsNothingAndSaysNothing) {
 
 TEST_F(NoPrinterTest, AFileOnAMissingDirectoryFailsTheStart) {
   OneFileAnswer answer("C:\\NO\\SUCH\\LISTING.PDF");
-  EXPECT_FALSE(StartPrintJob(owner_.handle(), "Voldex"));
+  EXPECT_FALSE(Start());
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text, "Printer initialization failed");
 }
