@@ -15,7 +15,9 @@
 #include "reports/printing/printer_settings_program.h"
 #include "resources/command_ids.h"
 #include "resources/strings/message_strings.h"
+#include "tests/gui/scoped_search_path.h"
 #include "tests/reports/print_job_fixture.h"
+#include "tests/ui/recording_starter.h"
 
 namespace voldex::test {
 namespace {
@@ -232,6 +234,19 @@ TEST_F(PrinterSetupTest, WithoutAnyPrinterShowsMessage1020Instead) {
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text, "There is no printer installed");
   EXPECT_EQ(boxes_.shown()[0].caption, "Function not available");
+}
+
+TEST_F(PrinterSetupTest, ControlStartsTheDesktopsPrinterSettingsWhenInstalled) {
+  Install({"Inkjet"});
+  RecordingStarter starter;
+  ScopedSearchPath path;
+  const auto pressControl = [](gui::Hwnd dialog) { Press(dialog, res::kIdcPrinterControl); };
+  ASSERT_TRUE(InPrinterSetup(pressControl));
+  EXPECT_TRUE(starter.started.empty());
+  path.AddScript("gnome-control-center", "exit 0");
+  ASSERT_TRUE(InPrinterSetup(pressControl));
+  EXPECT_EQ(starter.started, std::vector<std::string>{"gnome-control-center printers"});
+  EXPECT_TRUE(boxes_.shown().empty());
 }
 
 struct SettingsCase {
