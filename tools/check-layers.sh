@@ -34,6 +34,8 @@ declare -A ALLOWED=(
   # The program's own code with windows.
   [widgets]="platform platform/gui catalog resources resources/program"
   [ops]="platform platform/gui catalog settings scan resources"
+  # Reports, printing and export.
+  [reports/printing]="platform platform/gui catalog resources"
   [ui]="platform platform/gui resources resources/program catalog settings bitbutton widgets
         ops"
   [ui/app]="platform platform/gui resources resources/program catalog settings bitbutton widgets
@@ -54,7 +56,7 @@ declare -A ALLOWED=(
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
                     widgets ops ui/app ui/catalog_commands ui/cataloguing ui/command_map
                     ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists
-                    reports/export_dialog"
+                    reports/export_dialog reports/printing"
   # The dBase export: the table without windows, and its dialog.
   [reports/dbase]="platform catalog settings"
   [reports/export_dialog]="platform platform/gui catalog settings resources reports/dbase"

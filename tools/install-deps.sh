@@ -12,6 +12,7 @@ packages=(
   clang-format
   zip unzip arj unar jlha-utils arc libarchive-tools
   python3-dbfread
+  poppler-utils
 )
 
 missing=()

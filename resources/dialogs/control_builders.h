@@ -34,6 +34,19 @@ constexpr gui::DialogControlTemplate BitButton(int id, const char* text, int x, 
           .cy = 27};
 }
 
+// A standard push button of the usual size.
+constexpr gui::DialogControlTemplate PushButton(int id, const char* text, int x, int y,
+                                                std::uint32_t kind = gui::kBsPushButton) {
+  return {.id = id,
+          .className = gui::kButtonClass,
+          .text = text,
+          .style = kTabStop | kind,
+          .x = x,
+          .y = y,
+          .cx = 50,
+          .cy = 14};
+}
+
 constexpr gui::DialogControlTemplate Label(const char* text, int x, int y, int cx,
                                            int cy = kLineHeight) {
   return {.id = gui::kUnnamedControl,
