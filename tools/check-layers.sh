@@ -34,6 +34,9 @@ declare -A ALLOWED=(
   # The program's own code with windows.
   [widgets]="platform platform/gui catalog resources resources/program"
   [ops]="platform platform/gui catalog settings resources"
+  # The report options, print listing and disk label dialogs.
+  [reports/dialogs]="platform platform/gui catalog settings resources ops reports/generator
+                     reports/printing"
   [ui]="platform platform/gui resources resources/program catalog settings bitbutton widgets
         ops"
   [ui/app]="platform platform/gui resources resources/program catalog settings bitbutton widgets

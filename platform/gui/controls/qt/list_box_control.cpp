@@ -127,6 +127,9 @@ class ListBoxControl : public StandardControl, public ItemList {
     list_->setSelectionMode(Multiple(create.style) ? QAbstractItemView::MultiSelection
                                                    : QAbstractItemView::SingleSelection);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A text wider than the list is cut at its edge, as the platform's
+    // lists did, not ended with an ellipsis.
+    list_->setTextElideMode(Qt::ElideNone);
     list_->setVerticalScrollBarPolicy((create.style & kWsVScroll) == 0 ? Qt::ScrollBarAlwaysOff
                                       : (create.style & kLbsDisableNoScroll) != 0
                                           ? Qt::ScrollBarAlwaysOn
