@@ -45,5 +45,11 @@ namespace voldex::cli {
 [[nodiscard]] int RunArchivesCommand(const std::vector<std::string>& arguments,
                                      const ProgramSettings& settings, std::ostream& out,
                                      std::ostream& err);
+// voldex-cli report CATALOG KIND [--options YYNN...] [--long] [-o FILE]
+// [--force]: writes one of the catalog-wide reports, the program's own, to
+// standard output or to a new file.
+[[nodiscard]] int RunReportCommand(const std::vector<std::string>& arguments,
+                                   const ProgramSettings& settings, std::ostream& out,
+                                   std::ostream& err);
 
 }  // namespace voldex::cli

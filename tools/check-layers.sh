@@ -30,7 +30,10 @@ declare -A ALLOWED=(
   [catalog]="platform resources"
   [settings]="platform catalog"
   [scan]="platform catalog settings arclist"
-  [cli]="platform catalog settings scan arclist"
+  [cli]="platform catalog settings scan arclist reports/generator"
+  # The reports without windows: the generator reads the catalog and, for
+  # the archive contents report, the listings through the scan's reader.
+  [reports/generator]="platform catalog settings scan arclist"
   # The program's own code with windows.
   [widgets]="platform platform/gui catalog resources resources/program"
   [ops]="platform platform/gui catalog settings resources"
