@@ -265,4 +265,13 @@ inline constexpr int kIdcLabelVolumes = 109;
 inline constexpr int kIdcLabelCancel = 114;
 inline constexpr int kIdcLabelRun = 115;
 
+// Dialog SelectGroup: the five lists a volume group is chosen from, and the
+// text to look for in the volumes' descriptions.
+inline constexpr int kIdcGroupList = 101;
+inline constexpr int kIdcLocationList = 102;
+inline constexpr int kIdcOwnerList = 103;
+inline constexpr int kIdcFreeSpaceList = 106;
+inline constexpr int kIdcGroupDescription = 107;
+inline constexpr int kIdcDiskTypeList = 108;
+
 }  // namespace voldex::resources

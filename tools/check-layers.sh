@@ -36,7 +36,7 @@ declare -A ALLOWED=(
   [reports/generator]="platform catalog settings scan arclist"
   # The program's own code with windows.
   [widgets]="platform platform/gui catalog resources resources/program"
-  [ops]="platform platform/gui catalog settings resources"
+  [ops]="platform platform/gui catalog settings scan resources"
   # The report options, print listing and disk label dialogs.
   [reports/dialogs]="platform platform/gui catalog settings resources ops reports/generator
                      reports/printing"

@@ -51,6 +51,9 @@ struct AppState {
   ProgramSettings settings;
   // The volume-group selection whose values a newly catalogued volume takes.
   GroupSelection groupSelection;
+  // What names the current volume group in the main window's caption;
+  // empty while every volume is in it.
+  std::string groupCaption;
   // The host folder last catalogued as a disk, where the folder chooser
   // starts next time.
   std::filesystem::path lastCataloguedFolder;

@@ -18,6 +18,7 @@
 #include "resources/dialogs/cataloguing_dialogs.h"
 #include "resources/dialogs/file_info_dialogs.h"
 #include "resources/dialogs/file_list_dialog.h"
+#include "resources/dialogs/group_dialogs.h"
 #include "resources/dialogs/main_window_dialog.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
@@ -45,6 +46,7 @@
 #include "ui/lists/volume_list.h"
 #include "ui/main_window/command_line_catalog.h"
 #include "ui/main_window/status_hints.h"
+#include "ui/main_window/volume_group_command.h"
 
 namespace voldex {
 
@@ -87,6 +89,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::VolumeDialogTemplates());
   gui::RegisterDialogTemplates(res::FileListDialogTemplates());
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
+  gui::RegisterDialogTemplates(res::GroupDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -163,6 +166,9 @@ void MainWindow::MapCommands() {
     OnCommand(files, &MainWindow::ShowSelectedVolumeFiles);
   }
   OnCommand(res::kCmdTaggedFiles, &MainWindow::ShowTaggedFiles);
+  for (const int group : {res::kIdcSelectGroup, res::kCmdSelectGroup}) {
+    OnCommand(group, [this] { SelectVolumeGroupCommand(App(), handle(), volumeList()); });
+  }
 }
 
 MainWindow::~MainWindow() {
@@ -349,6 +355,8 @@ void MainWindow::VolumeListDoubleClicked() {
 }
 
 void MainWindow::ShowOpenedCatalog() {
+  // The load has put every volume into the group, as the caption says.
+  ForgetVolumeGroup(App());
   RefillVolumeList(App().catalog, volumeList());
   SetStatusText(App().catalog.path);
   gui::SetWindowText(handle(), kCaption);
