@@ -274,4 +274,14 @@ inline constexpr int kIdcFreeSpaceList = 106;
 inline constexpr int kIdcGroupDescription = 107;
 inline constexpr int kIdcDiskTypeList = 108;
 
+// Dialog PRINTERSETUP: the installed printers and the buttons beside them.
+inline constexpr int kIdcPrinterOk = 101;
+inline constexpr int kIdcPrinterProperties = 103;  // "Setup..."
+inline constexpr int kIdcPrinterControl = 104;     // the desktop's printer settings
+inline constexpr int kIdcPrinterList = 105;
+// Dialog ABORTDIAG, shown while a listing prints: its stop button and the
+// frame around its text.
+inline constexpr int kIdcStopPrinting = 792;
+inline constexpr int kIdcStopFrame = 793;
+
 }  // namespace voldex::resources

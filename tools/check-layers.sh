@@ -40,6 +40,8 @@ declare -A ALLOWED=(
   # The report options, print listing and disk label dialogs.
   [reports/dialogs]="platform platform/gui catalog settings resources ops reports/generator
                      reports/printing"
+  # Reports, printing and export.
+  [reports/printing]="platform platform/gui catalog resources"
   [ui]="platform platform/gui resources resources/program catalog settings bitbutton widgets
         ops"
   [ui/app]="platform platform/gui resources resources/program catalog settings bitbutton widgets
@@ -59,7 +61,8 @@ declare -A ALLOWED=(
   [ui/lists]="platform platform/gui catalog ui/list_painting"
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
                     widgets ops ui/app ui/catalog_commands ui/cataloguing ui/command_map
-                    ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists"
+                    ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists
+                    reports/printing"
   # Tests, benchmarks and fuzz targets reach whatever they exercise.
   [tests]="*"
   [bench]="*"

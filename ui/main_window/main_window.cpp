@@ -14,12 +14,14 @@
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
+#include "reports/printing/print_job.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
 #include "resources/dialogs/file_info_dialogs.h"
 #include "resources/dialogs/file_list_dialog.h"
 #include "resources/dialogs/group_dialogs.h"
 #include "resources/dialogs/main_window_dialog.h"
+#include "resources/dialogs/printing_dialogs.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
@@ -90,6 +92,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::FileListDialogTemplates());
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
   gui::RegisterDialogTemplates(res::GroupDialogTemplates());
+  gui::RegisterDialogTemplates(res::PrintingDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -157,6 +160,7 @@ void MainWindow::MapCommands() {
   }
   OnCommand(res::kCmdListColour,
             [this] { ChooseListColour(App(), handle(), resources_.listColourBrush); });
+  OnCommand(res::kCmdPrinterSetup, [this] { PrinterSetup(handle()); });
   OnCommand(res::kCmdHelpContents, [this] { ShowHelpContents(handle()); });
   OnCommand(res::kCmdHelpSearch, [this] { SearchHelp(handle()); });
   OnCommand(res::kCmdAbout, [this] { aboutWindows_.Open(handle()); });
