@@ -46,16 +46,17 @@ declare -A ALLOWED=(
         ops"
   [ui/app]="platform platform/gui resources resources/program catalog settings bitbutton widgets
             ops ui/catalog_commands ui/cataloguing ui/command_map ui/directory_list ui/file_list
-            ui/languages ui/list_painting ui/lists ui/main_window"
+            ui/languages ui/list_painting ui/lists ui/main_window reports/dialogs
+            reports/generator"
   [ui/catalog_commands]="platform platform/gui catalog settings widgets ui/app"
   [ui/cataloguing]="platform platform/gui resources resources/program catalog settings scan arclist
                     bitbutton widgets ui/app ui/lists ui/list_painting"
   [ui/file_list]="platform platform/gui resources resources/program catalog settings bitbutton
-                   widgets ops ui/app ui/languages ui/lists ui/list_painting"
+                   widgets ops ui/app ui/languages ui/lists ui/list_painting reports/generator"
   [ui/directory_list]="platform platform/gui resources resources/program catalog settings bitbutton
                         ui/app ui/languages ui/lists ui/list_painting"
   [ui/command_map]="platform platform/gui resources catalog settings scan ui/app ui/lists
-                    ui/cataloguing"
+                    ui/cataloguing reports/dialogs reports/generator"
   [ui/languages]="platform/gui resources settings ui/app"
   [ui/list_painting]="platform platform/gui resources catalog settings bitbutton"
   [ui/lists]="platform platform/gui catalog ui/list_painting"

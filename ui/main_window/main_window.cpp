@@ -22,6 +22,7 @@
 #include "resources/dialogs/group_dialogs.h"
 #include "resources/dialogs/main_window_dialog.h"
 #include "resources/dialogs/printing_dialogs.h"
+#include "resources/dialogs/report_dialogs.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
@@ -35,6 +36,7 @@
 #include "ui/command_map/cataloguing_commands.h"
 #include "ui/command_map/help_commands.h"
 #include "ui/command_map/list_colour_command.h"
+#include "ui/command_map/report_commands.h"
 #include "ui/command_map/volume_commands.h"
 #include "ui/command_map/volume_dialog_commands.h"
 #include "ui/languages/command_hints.h"
@@ -93,6 +95,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
   gui::RegisterDialogTemplates(res::GroupDialogTemplates());
   gui::RegisterDialogTemplates(res::PrintingDialogTemplates());
+  gui::RegisterDialogTemplates(res::ReportDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -172,6 +175,9 @@ void MainWindow::MapCommands() {
   OnCommand(res::kCmdTaggedFiles, &MainWindow::ShowTaggedFiles);
   for (const int group : {res::kIdcSelectGroup, res::kCmdSelectGroup}) {
     OnCommand(group, [this] { SelectVolumeGroupCommand(App(), handle(), volumeList()); });
+  }
+  for (const ReportCommand& command : ReportCommands()) {
+    OnCommand(command.id, [this, run = command.run] { run(handle()); });
   }
 }
 
