@@ -284,4 +284,24 @@ inline constexpr int kIdcPrinterList = 105;
 inline constexpr int kIdcStopPrinting = 792;
 inline constexpr int kIdcStopFrame = 793;
 
+// Dialog Search: the criteria, the criterion date on three scroll bars, and
+// the group's counts (or the progress of a search in archives). Search
+// files is kIdcFiles, close kIdcCancel.
+inline constexpr int kIdcSearchDateBox = 102;  // its caption is the criterion date
+inline constexpr int kIdcSearchYear = 104;
+inline constexpr int kIdcSearchMonth = 105;
+inline constexpr int kIdcSearchDay = 106;
+inline constexpr int kIdcSearchOlder = 107;
+inline constexpr int kIdcSearchFrom = 108;
+inline constexpr int kIdcSearchNewer = 109;
+inline constexpr int kIdcSearchDate = 110;
+inline constexpr int kIdcSearchStatus = 111;
+inline constexpr int kIdcSearchClear = 340;
+inline constexpr int kIdcSearchArchives = 341;
+inline constexpr int kIdcSearchName = 401;
+inline constexpr int kIdcSearchDescription = 403;
+inline constexpr int kIdcSearchDirectory = 404;
+inline constexpr int kIdcSearchSize = 405;
+inline constexpr int kIdcSearchExtension = 510;  // extension or class name
+
 }  // namespace voldex::resources

@@ -5,6 +5,7 @@
 
 #include "catalog/file/catalog_header.h"
 #include "ops/associations/run_command_line.h"
+#include "ops/search_dialog/search_dialog.h"
 #include "platform/dos/dos_path.h"
 #include "platform/gui/controls/controls.h"
 #include "platform/gui/drawing/system_colours.h"
@@ -23,6 +24,7 @@
 #include "resources/dialogs/main_window_dialog.h"
 #include "resources/dialogs/printing_dialogs.h"
 #include "resources/dialogs/report_dialogs.h"
+#include "resources/dialogs/search_dialogs.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
@@ -96,6 +98,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::GroupDialogTemplates());
   gui::RegisterDialogTemplates(res::PrintingDialogTemplates());
   gui::RegisterDialogTemplates(res::ReportDialogTemplates());
+  gui::RegisterDialogTemplates(res::SearchDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -179,6 +182,9 @@ void MainWindow::MapCommands() {
   for (const ReportCommand& command : ReportCommands()) {
     OnCommand(command.id, [this, run = command.run] { run(handle()); });
   }
+  for (const int search : {res::kIdcSearch, res::kCmdSearchFiles}) {
+    OnCommand(search, &MainWindow::SearchFiles);
+  }
 }
 
 MainWindow::~MainWindow() {
@@ -202,6 +208,7 @@ LResult MainWindow::SetUp(WParam, LParam) {
   gui::SetAcceleratorKey(handle(), gui::kVkF1, res::kCmdHelpContents);
 
   app.today = TodayDosDate();
+  app.searchCriteria = InitialSearchCriteria(app.today);
   app.startupDirectory = platform::dos::CurrentDosDirectory();
   app.catalog.open = false;
   LoadDisplays();
@@ -345,6 +352,24 @@ void MainWindow::ShowSelectedVolumeFiles() {
 void MainWindow::ShowTaggedFiles() {
   gui::ShowBusyCursor();
   FileList().ShowTaggedFiles();
+}
+
+// The list windows that show what the search finds are made (not shown)
+// before the dialog opens.
+void MainWindow::SearchFiles() {
+  AppState& app = App();
+  app.selectedVolume = SelectedVolumeLookup(handle(), app.catalog.open, volumeList());
+  if (app.selectedVolume == nullptr) return;
+  FileList();
+  // The archive list window joins here: ArchiveList();
+  SearchResultViews views;
+  views.showFileResults = [this] { FileList().ShowSearchResult(); };
+  // archiveSortKey and showArchiveMatches come with the archive list window.
+  gui::ShowBusyCursor();
+  SearchDialog dialog(app.catalog, app.searchCriteria, app.settings.fileClasses,
+                      app.settings.archiveDirectory, std::move(views));
+  dialog.Execute(handle());
+  gui::ShowArrowCursor();
 }
 
 void MainWindow::ShowDirectoryFiles(Volume& volume, DirectoryRecord& directory) {
