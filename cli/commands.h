@@ -45,6 +45,12 @@ namespace voldex::cli {
 [[nodiscard]] int RunArchivesCommand(const std::vector<std::string>& arguments,
                                      const ProgramSettings& settings, std::ostream& out,
                                      std::ostream& err);
+// voldex-cli report CATALOG KIND [--options YYNN...] [--long] [-o FILE]
+// [--force]: writes one of the catalog-wide reports, the program's own, to
+// standard output or to a new file.
+[[nodiscard]] int RunReportCommand(const std::vector<std::string>& arguments,
+                                   const ProgramSettings& settings, std::ostream& out,
+                                   std::ostream& err);
 
 // voldex-cli search CATALOG [--name TEXT] [--ext EXT | --class CLASS]
 // [--desc TEXT] [--dir TEXT] [--min-kb N] [--older DATE | --on DATE |

@@ -237,6 +237,34 @@ inline constexpr int kIdcFileDescription = 108;
 inline constexpr int kIdcFileGroup = 109;
 inline constexpr int kIdcFileLocation = 110;
 
+// Dialogs ReportOptions, PrintList and PrintLabels.
+// ReportOptions: check box kIdcReportOptionBase + n stands for position n
+// of the report-option string.
+inline constexpr int kIdcReportOptionBase = 100;
+inline constexpr int kIdcReportStatistics = kIdcReportOptionBase + 1;
+inline constexpr int kIdcReportGroup = kIdcReportOptionBase + 2;
+inline constexpr int kIdcReportLocation = kIdcReportOptionBase + 3;
+inline constexpr int kIdcReportOwner = kIdcReportOptionBase + 4;
+inline constexpr int kIdcReportFreeSpace = kIdcReportOptionBase + 5;
+inline constexpr int kIdcReportFileCount = kIdcReportOptionBase + 6;
+inline constexpr int kIdcReportVolumeDescription = kIdcReportOptionBase + 7;
+inline constexpr int kIdcReportSize = kIdcReportOptionBase + 8;
+inline constexpr int kIdcReportDate = kIdcReportOptionBase + 9;
+inline constexpr int kIdcReportVolume = kIdcReportOptionBase + 10;
+inline constexpr int kIdcReportDirectory = kIdcReportOptionBase + 11;
+inline constexpr int kIdcReportFileDescription = kIdcReportOptionBase + 12;
+// PrintList: to VOLDEX.LST, appended or overwritten, shown in the editor
+// when ready; or to the printer.
+inline constexpr int kIdcPrintAppend = 104;
+inline constexpr int kIdcPrintOverwrite = 105;
+inline constexpr int kIdcPrintToFile = 106;
+inline constexpr int kIdcPrintToPrinter = 107;
+inline constexpr int kIdcPrintShowFile = 108;
+// PrintLabels: the volumes to choose from, and the run and cancel buttons.
+inline constexpr int kIdcLabelVolumes = 109;
+inline constexpr int kIdcLabelCancel = 114;
+inline constexpr int kIdcLabelRun = 115;
+
 // Dialog SelectGroup: the five lists a volume group is chosen from, and the
 // text to look for in the volumes' descriptions.
 inline constexpr int kIdcGroupList = 101;

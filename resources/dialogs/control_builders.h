@@ -97,6 +97,20 @@ constexpr gui::DialogControlTemplate GroupBox(const char* text, int x, int y, in
           .cy = cy};
 }
 
+// A check box or radio button one line high, its text to the right. The
+// style names its kind and whether it is a tab stop or starts a group.
+constexpr gui::DialogControlTemplate ChoiceButton(int id, const char* text, std::uint32_t style,
+                                                  int x, int y, int cx) {
+  return {.id = id,
+          .className = gui::kButtonClass,
+          .text = text,
+          .style = gui::kWsVisible | style,
+          .x = x,
+          .y = y,
+          .cx = cx,
+          .cy = 10};
+}
+
 // A black frame around a status field; the field comes after it in the
 // template, so that it stays on top.
 constexpr gui::DialogControlTemplate BlackFrame(int id, int x, int y, int cx, int cy) {

@@ -16,6 +16,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialogs/file_list_dialog.h"
 #include "ui/app/app_state.h"
+#include "ui/app/print_listing.h"
 #include "ui/app/show_help.h"
 #include "ui/file_list/file_list_clipboard.h"
 #include "ui/file_list/file_list_contents.h"
@@ -105,6 +106,7 @@ void FileListWindow::MapCommands() {
   }
   OnCommand(res::kCmdCopyToClipboard, &FileListWindow::CopyToClipboard);
   OnCommand(res::kCmdRunEditor, &FileListWindow::RunEditor);
+  OnCommand(res::kCmdPrintFiles, &FileListWindow::PrintFiles);
   OnCommand(res::kCmdPasteFromClipboard, &FileListWindow::PasteFromClipboard);
   for (int order = 1; order <= kFileOrderCount; ++order) {
     OnCommand(SortCommandOf(static_cast<FileOrder>(order)),
@@ -351,6 +353,20 @@ void FileListWindow::PasteFromClipboard() {
 
 void FileListWindow::RunEditor() {
   RunCommandLine(handle(), App().settings.editor);
+}
+
+// The Selected Files report lists what the window shows, in its order and
+// with its caption and display choice.
+void FileListWindow::PrintFiles() {
+  ReportSource source;
+  source.caption = gui::GetWindowText(handle());
+  source.fileView = static_cast<int>(App().fileList.display);
+  const gui::ListBox items(list());
+  for (int i = 0; i < items.Count(); ++i) {
+    const gui::ItemData data = items.Data(i);
+    if (data > 0) source.files.push_back(reinterpret_cast<const FileRecord*>(data));
+  }
+  RunPrintListing(handle(), ReportKind::kSelectedFiles, &source);
 }
 
 void FileListWindow::Close() {

@@ -62,6 +62,8 @@ class FileListWindow : public platform::gui::DialogWindow {
   void CopyToClipboard();
   void PasteFromClipboard();
   void RunEditor();
+  // The Selected Files report of the list through the print listing dialog.
+  void PrintFiles();
 
   platform::gui::Hwnd list() const { return listBox_ ? listBox_->handle() : 0; }
   const ListDisplay& display() const { return display_; }

@@ -25,6 +25,7 @@
 #include "resources/dialogs/group_dialogs.h"
 #include "resources/dialogs/main_window_dialog.h"
 #include "resources/dialogs/printing_dialogs.h"
+#include "resources/dialogs/report_dialogs.h"
 #include "resources/dialogs/search_dialogs.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
@@ -39,6 +40,7 @@
 #include "ui/command_map/cataloguing_commands.h"
 #include "ui/command_map/help_commands.h"
 #include "ui/command_map/list_colour_command.h"
+#include "ui/command_map/report_commands.h"
 #include "ui/command_map/volume_commands.h"
 #include "ui/command_map/volume_dialog_commands.h"
 #include "ui/languages/command_hints.h"
@@ -96,6 +98,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::FileListDialogTemplates());
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
   gui::RegisterDialogTemplates(res::GroupDialogTemplates());
+  gui::RegisterDialogTemplates(res::ReportDialogTemplates());
   gui::RegisterDialogTemplates(res::SearchDialogTemplates());
   gui::RegisterDialogTemplates(res::ExportDialogTemplates());
   gui::RegisterDialogTemplates(res::PrintingDialogTemplates());
@@ -178,6 +181,9 @@ void MainWindow::MapCommands() {
   OnCommand(res::kCmdTaggedFiles, &MainWindow::ShowTaggedFiles);
   for (const int group : {res::kIdcSelectGroup, res::kCmdSelectGroup}) {
     OnCommand(group, [this] { SelectVolumeGroupCommand(App(), handle(), volumeList()); });
+  }
+  for (const ReportCommand& command : ReportCommands()) {
+    OnCommand(command.id, [this, run = command.run] { run(handle()); });
   }
   for (const int search : {res::kIdcSearch, res::kCmdSearchFiles}) {
     OnCommand(search, &MainWindow::SearchFiles);
