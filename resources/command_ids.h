@@ -237,4 +237,43 @@ inline constexpr int kIdcFileDescription = 108;
 inline constexpr int kIdcFileGroup = 109;
 inline constexpr int kIdcFileLocation = 110;
 
+// Dialog SelectGroup: the five lists a volume group is chosen from, and the
+// text to look for in the volumes' descriptions.
+inline constexpr int kIdcGroupList = 101;
+inline constexpr int kIdcLocationList = 102;
+inline constexpr int kIdcOwnerList = 103;
+inline constexpr int kIdcFreeSpaceList = 106;
+inline constexpr int kIdcGroupDescription = 107;
+inline constexpr int kIdcDiskTypeList = 108;
+
+// Dialog Search: the criteria, the criterion date on three scroll bars, and
+// the group's counts (or the progress of a search in archives). Search
+// files is kIdcFiles, close kIdcCancel.
+inline constexpr int kIdcSearchDateBox = 102;  // its caption is the criterion date
+inline constexpr int kIdcSearchYear = 104;
+inline constexpr int kIdcSearchMonth = 105;
+inline constexpr int kIdcSearchDay = 106;
+inline constexpr int kIdcSearchOlder = 107;
+inline constexpr int kIdcSearchFrom = 108;
+inline constexpr int kIdcSearchNewer = 109;
+inline constexpr int kIdcSearchDate = 110;
+inline constexpr int kIdcSearchStatus = 111;
+inline constexpr int kIdcSearchClear = 340;
+inline constexpr int kIdcSearchArchives = 341;
+inline constexpr int kIdcSearchName = 401;
+inline constexpr int kIdcSearchDescription = 403;
+inline constexpr int kIdcSearchDirectory = 404;
+inline constexpr int kIdcSearchSize = 405;
+inline constexpr int kIdcSearchExtension = 510;  // extension or class name
+
+// Dialog Export: the check boxes of the optional fields, in the order of
+// the table's fields and of DBF_Fields; field n (1 to 5) is
+// kIdcFirstExportField + n - 1.
+inline constexpr int kIdcExportDirectory = 101;
+inline constexpr int kIdcExportVolumeId = 102;
+inline constexpr int kIdcExportDate = 103;
+inline constexpr int kIdcExportSize = 104;
+inline constexpr int kIdcExportDescription = 105;
+inline constexpr int kIdcFirstExportField = kIdcExportDirectory;
+
 }  // namespace voldex::resources

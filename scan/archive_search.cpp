@@ -116,14 +116,15 @@ class MemberWalk {
 
 void ForEachMatchingMember(const Volume& volume, std::string_view archiveDirectory,
                            const SearchCriteria& criteria,
-                           const std::function<bool(const FoundMember&)>& found) {
+                           const std::function<bool(const FoundMember&)>& found, bool withDetails) {
   if (volume.ListingName().empty()) return;
   const std::string path = ArchiveContentsPath(archiveDirectory, volume.ListingName());
   ArchiveContentsReader reader;
   if (reader.Open(path) != platform::dos::kNoError) return;
+  const bool readCompanion = withDetails || NeedsCompanion(criteria);
   arclist::ListingCompanion companion;
-  if (NeedsCompanion(criteria)) companion = arclist::ReadCompanionOf(path);
-  MemberWalk walk(criteria, NeedsCompanion(criteria) ? &companion : nullptr, found);
+  if (readCompanion) companion = arclist::ReadCompanionOf(path);
+  MemberWalk walk(criteria, readCompanion ? &companion : nullptr, found);
   MemberRecord record{};
   bool goOn = true;
   while (goOn && reader.Next(record)) goOn = walk.Take(record);

@@ -30,13 +30,13 @@ declare -A ALLOWED=(
   [catalog]="platform resources"
   [settings]="platform catalog"
   [scan]="platform catalog settings arclist"
-  [cli]="platform catalog settings scan arclist reports/generator"
+  [cli]="platform catalog settings scan arclist reports/dbase reports/generator"
   # The reports without windows: the generator reads the catalog and, for
   # the archive contents report, the listings through the scan's reader.
   [reports/generator]="platform catalog settings scan arclist"
   # The program's own code with windows.
   [widgets]="platform platform/gui catalog resources resources/program"
-  [ops]="platform platform/gui catalog settings resources"
+  [ops]="platform platform/gui catalog settings scan resources"
   [ui]="platform platform/gui resources resources/program catalog settings bitbutton widgets
         ops"
   [ui/app]="platform platform/gui resources resources/program catalog settings bitbutton widgets
@@ -56,7 +56,11 @@ declare -A ALLOWED=(
   [ui/lists]="platform platform/gui catalog ui/list_painting"
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
                     widgets ops ui/app ui/catalog_commands ui/cataloguing ui/command_map
-                    ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists"
+                    ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists
+                    reports/export_dialog"
+  # The dBase export: the table without windows, and its dialog.
+  [reports/dbase]="platform catalog settings"
+  [reports/export_dialog]="platform platform/gui catalog settings resources reports/dbase"
   # Tests, benchmarks and fuzz targets reach whatever they exercise.
   [tests]="*"
   [bench]="*"

@@ -49,7 +49,7 @@ SearchCriteria InitialSearchCriteria(std::uint16_t today);
 
 // A file class as the search sees it: its name and its extension list.
 struct SearchClass {
-  std::string_view name;
+  std::string_view name = {};
   std::string_view extensions;
 };
 using SearchClasses = std::array<SearchClass, kSearchClassCount>;
@@ -66,14 +66,14 @@ ScrollDate ScrollDateOf(std::uint16_t dateWord);
 
 // What the search dialog's fields hold when a search button is pressed.
 struct SearchEntries {
-  std::string_view name;
-  std::string_view extension;
-  std::string_view description;
-  std::string_view directory;
-  std::string_view size;
+  std::string_view name = {};
+  std::string_view extension = {};
+  std::string_view description = {};
+  std::string_view directory = {};
+  std::string_view size = {};
   bool dateChecked = false;
   DateMode checkedMode = DateMode::kOlderThan;  // the radio button checked
-  ScrollDate date;
+  ScrollDate date = {};
 };
 
 // Reads the fields into the criteria. Texts are cut to their lengths, the

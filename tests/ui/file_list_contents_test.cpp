@@ -46,6 +46,8 @@ class FileListContentsTest : public ::testing::Test {
 
 TEST_F(FileListContentsTest, EachModeCollectsItsFilesSortedAndOthersNone) {
   one_->firstFile->tagged = true;  // ALPHA.TXT, first by stored name
+  SearchCriteria programs;
+  programs.extensionText = "EXE";
   const struct {
     FileListMode mode;
     Volume* volume;
@@ -65,7 +67,7 @@ TEST_F(FileListContentsTest, EachModeCollectsItsFilesSortedAndOthersNone) {
        {"ALPHA.TXT", "ZULU.COM", "DOOM.EXE"}},
       {FileListMode::kDirectoryFiles, one_, games_, FileOrder::kName, {"DOOM.EXE", "ZULU.COM"}},
       {FileListMode::kTaggedFiles, nullptr, nullptr, FileOrder::kName, {"ALPHA.TXT", "BETA.EXE"}},
-      {FileListMode::kSearchResult, nullptr, nullptr, FileOrder::kName, {}},
+      {FileListMode::kSearchResult, nullptr, nullptr, FileOrder::kName, {"BETA.EXE", "DOOM.EXE"}},
       {FileListMode::kPurged, nullptr, nullptr, FileOrder::kName, {}},
       {FileListMode::kVolumeFiles, nullptr, nullptr, FileOrder::kName, {}},
       {FileListMode::kDirectoryFiles, one_, nullptr, FileOrder::kName, {}},
@@ -75,7 +77,7 @@ TEST_F(FileListContentsTest, EachModeCollectsItsFilesSortedAndOthersNone) {
     state_.volume = c.volume;
     state_.directory = c.directory;
     state_.order = c.order;
-    CollectFileList(catalog_, state_);
+    CollectFileList(catalog_, state_, programs);
     EXPECT_EQ(Names(state_.table.entries()), c.names) << static_cast<int>(c.mode);
     // The listed marks follow the table: none is left from before.
     int listed = 0;
@@ -86,10 +88,31 @@ TEST_F(FileListContentsTest, EachModeCollectsItsFilesSortedAndOthersNone) {
   }
 }
 
+// The caption tells how many files matched, the list holds what it can.
+TEST_F(FileListContentsTest, ASearchPastTheTableMarksAndCountsEveryMatch) {
+  for (int n = 0; n < 5001; ++n) {
+    const std::string digits = std::to_string(10000 + n).substr(1);
+    AddFile(*two_, FileSpec("F" + digits + "   DAT", 0, 10));
+  }
+  SearchCriteria data;
+  data.extensionText = "DAT";
+  state_.mode = FileListMode::kSearchResult;
+  state_.order = FileOrder::kName;
+  CollectFileList(catalog_, state_, data);
+  EXPECT_EQ(state_.table.size(), kFileTableCapacity);
+  EXPECT_EQ(state_.matchCount, 5001u);
+  EXPECT_EQ(two_->firstFile->next->Name(), "F0000   DAT");
+  EXPECT_TRUE(two_->firstFile->next->listed);
+  int listed = 0;
+  for (const FileRecord* f = two_->firstFile; f != nullptr; f = f->next) listed += f->listed;
+  EXPECT_EQ(listed, 5001) << "every match is marked, listed or not";
+  EXPECT_EQ(WholeFileName(*state_.table[0]), "F0000.DAT");
+}
+
 TEST_F(FileListContentsTest, AClassKeepsItsExtensionsAndClassNoneKeepsAll) {
   state_.mode = FileListMode::kVolumeFiles;
   state_.volume = one_;
-  CollectFileList(catalog_, state_);
+  CollectFileList(catalog_, state_, SearchCriteria{});
   const FileClassTable classes;
   EXPECT_EQ(Names(ViewedFiles(state_.table, classes, 0)),
             (std::vector<std::string>{"ALPHA.TXT", "DOOM.EXE", "ZULU.COM"}));

@@ -11,6 +11,7 @@
 #include "catalog/file_lists/file_order.h"
 #include "catalog/file_lists/file_table.h"
 #include "catalog/model/catalog.h"
+#include "catalog/search/search_criteria.h"
 #include "catalog/volumes/group_selection.h"
 #include "platform/gui/drawing/bitmap.h"
 #include "platform/gui/gui_types.h"
@@ -29,7 +30,8 @@ struct FileListState {
   FileDisplayChoice display = FileDisplayChoice::kDescriptions;
   FileOrder order = FileOrder::kName;
   int viewClass = 0;  // 0 all entries, 1 to 9 a file class
-  // The files the latest search put into the table.
+  // The files the latest search matched, those the full table could not
+  // take included.
   std::size_t matchCount = 0;
   FileTable table;
 };
@@ -51,6 +53,9 @@ struct AppState {
   ProgramSettings settings;
   // The volume-group selection whose values a newly catalogued volume takes.
   GroupSelection groupSelection;
+  // What names the current volume group in the main window's caption;
+  // empty while every volume is in it.
+  std::string groupCaption;
   // The host folder last catalogued as a disk, where the folder chooser
   // starts next time.
   std::filesystem::path lastCataloguedFolder;
@@ -63,6 +68,9 @@ struct AppState {
   std::string startupDirectory;
   // The start-up day as an MS-DOS date word.
   std::uint16_t today = 0;
+  // What the search dialog looks for, kept from one search to the next for
+  // the whole run; its date is today's at start-up.
+  SearchCriteria searchCriteria;
   // Tells the directory list window that a volume was renamed or has left
   // the volume table (erased, recatalogued) and is still there to be let
   // go of; the main window, which owns that window, sets it.

@@ -1,5 +1,6 @@
 #include "ui/file_list/file_list_contents.h"
 
+#include "catalog/search/search_files.h"
 #include "ui/list_painting/item_texts.h"
 
 namespace voldex {
@@ -16,12 +17,14 @@ std::string_view HostExtension(std::string_view hostName) {
 
 }  // namespace
 
-void CollectFileList(Catalog& catalog, FileListState& state) {
+void CollectFileList(Catalog& catalog, FileListState& state, const SearchCriteria& criteria) {
   FileTable& table = state.table;
   if (state.mode == FileListMode::kVolumeFiles && state.volume != nullptr) {
     CollectVolumeFiles(catalog, *state.volume, table);
   } else if (state.mode == FileListMode::kDirectoryFiles && state.directory != nullptr) {
     CollectDirectoryFiles(catalog, *state.directory, table);
+  } else if (state.mode == FileListMode::kSearchResult) {
+    state.matchCount = static_cast<std::size_t>(SearchFiles(catalog, criteria, table));
   } else if (state.mode == FileListMode::kTaggedFiles) {
     CollectTaggedFiles(catalog, table);
   } else {

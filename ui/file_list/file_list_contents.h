@@ -5,6 +5,7 @@
 
 #include "catalog/model/catalog.h"
 #include "catalog/model/volume.h"
+#include "catalog/search/search_criteria.h"
 #include "settings/file_classes.h"
 #include "ui/app/app_state.h"
 
@@ -13,10 +14,12 @@ namespace voldex {
 
 // Steps 1 to 3 of a rebuild: every listed mark cleared and the table
 // filled afresh for the state's mode (the files of its volume, of its
-// directory, or every tagged file), in catalog order up to the table's
-// capacity, then sorted in the state's order. A mode with nothing to
-// collect here leaves the table empty.
-void CollectFileList(Catalog& catalog, FileListState& state);
+// directory, the files that meet the search criteria, or every tagged
+// file), in catalog order up to the table's capacity, then sorted in the
+// state's order. A search keeps how many files matched, those past the
+// table's capacity included, as the state's match count. A mode with
+// nothing to collect here leaves the table empty.
+void CollectFileList(Catalog& catalog, FileListState& state, const SearchCriteria& criteria);
 
 // Whether the file belongs to file class viewClass (1 to 9; 0 takes every
 // file): its stored extension part or, for a long name, the extension

@@ -196,6 +196,12 @@ void FileListWindow::ShowDirectoryFiles(Volume& volume, DirectoryRecord& directo
   gui::SetFocus(list());
 }
 
+void FileListWindow::ShowSearchResult() {
+  App().fileList.mode = FileListMode::kSearchResult;
+  ShowRebuilt(gui::kSwShowNormal);
+  gui::SetFocus(list());
+}
+
 void FileListWindow::ShowTaggedFiles() {
   App().fileList.mode = FileListMode::kTaggedFiles;
   ShowRebuilt(gui::kSwShow);
@@ -209,7 +215,7 @@ void FileListWindow::ShowRebuilt(int showCommand) {
 void FileListWindow::Rebuild() {
   gui::ShowBusyCursor();
   AppState& app = App();
-  CollectFileList(app.catalog, app.fileList);
+  CollectFileList(app.catalog, app.fileList, app.searchCriteria);
   listBox_->list().ResetContent();
   FillList();
   ShowTitle();

@@ -36,6 +36,9 @@ class FileListWindow : public platform::gui::DialogWindow {
   // Mode 2 for the directory of the volume, rebuilt, shown normally and
   // made active.
   void ShowDirectoryFiles(Volume& volume, DirectoryRecord& directory);
+  // Mode 3, the files that meet the search criteria, rebuilt, shown
+  // normally and made active.
+  void ShowSearchResult();
   // Mode 4, every tagged file, rebuilt and shown.
   void ShowTaggedFiles();
 

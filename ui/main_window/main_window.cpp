@@ -5,6 +5,7 @@
 
 #include "catalog/file/catalog_header.h"
 #include "ops/associations/run_command_line.h"
+#include "ops/search_dialog/search_dialog.h"
 #include "platform/dos/dos_path.h"
 #include "platform/gui/controls/controls.h"
 #include "platform/gui/drawing/system_colours.h"
@@ -14,11 +15,15 @@
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
+#include "reports/export_dialog/export_dialog.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
+#include "resources/dialogs/export_dialogs.h"
 #include "resources/dialogs/file_info_dialogs.h"
 #include "resources/dialogs/file_list_dialog.h"
+#include "resources/dialogs/group_dialogs.h"
 #include "resources/dialogs/main_window_dialog.h"
+#include "resources/dialogs/search_dialogs.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
@@ -45,6 +50,7 @@
 #include "ui/lists/volume_list.h"
 #include "ui/main_window/command_line_catalog.h"
 #include "ui/main_window/status_hints.h"
+#include "ui/main_window/volume_group_command.h"
 
 namespace voldex {
 
@@ -87,6 +93,9 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::VolumeDialogTemplates());
   gui::RegisterDialogTemplates(res::FileListDialogTemplates());
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
+  gui::RegisterDialogTemplates(res::GroupDialogTemplates());
+  gui::RegisterDialogTemplates(res::SearchDialogTemplates());
+  gui::RegisterDialogTemplates(res::ExportDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -163,6 +172,14 @@ void MainWindow::MapCommands() {
     OnCommand(files, &MainWindow::ShowSelectedVolumeFiles);
   }
   OnCommand(res::kCmdTaggedFiles, &MainWindow::ShowTaggedFiles);
+  for (const int group : {res::kIdcSelectGroup, res::kCmdSelectGroup}) {
+    OnCommand(group, [this] { SelectVolumeGroupCommand(App(), handle(), volumeList()); });
+  }
+  for (const int search : {res::kIdcSearch, res::kCmdSearchFiles}) {
+    OnCommand(search, &MainWindow::SearchFiles);
+  }
+  // The dBase export of the current group.
+  OnCommand(res::kCmdExport, [this] { ShowExportDialog(handle(), App().catalog); });
 }
 
 MainWindow::~MainWindow() {
@@ -186,6 +203,7 @@ LResult MainWindow::SetUp(WParam, LParam) {
   gui::SetAcceleratorKey(handle(), gui::kVkF1, res::kCmdHelpContents);
 
   app.today = TodayDosDate();
+  app.searchCriteria = InitialSearchCriteria(app.today);
   app.startupDirectory = platform::dos::CurrentDosDirectory();
   app.catalog.open = false;
   LoadDisplays();
@@ -331,6 +349,24 @@ void MainWindow::ShowTaggedFiles() {
   FileList().ShowTaggedFiles();
 }
 
+// The list windows that show what the search finds are made (not shown)
+// before the dialog opens.
+void MainWindow::SearchFiles() {
+  AppState& app = App();
+  app.selectedVolume = SelectedVolumeLookup(handle(), app.catalog.open, volumeList());
+  if (app.selectedVolume == nullptr) return;
+  FileList();
+  // The archive list window joins here: ArchiveList();
+  SearchResultViews views;
+  views.showFileResults = [this] { FileList().ShowSearchResult(); };
+  // archiveSortKey and showArchiveMatches come with the archive list window.
+  gui::ShowBusyCursor();
+  SearchDialog dialog(app.catalog, app.searchCriteria, app.settings.fileClasses,
+                      app.settings.archiveDirectory, std::move(views));
+  dialog.Execute(handle());
+  gui::ShowArrowCursor();
+}
+
 void MainWindow::ShowDirectoryFiles(Volume& volume, DirectoryRecord& directory) {
   FileList().ShowDirectoryFiles(volume, directory);
 }
@@ -349,6 +385,8 @@ void MainWindow::VolumeListDoubleClicked() {
 }
 
 void MainWindow::ShowOpenedCatalog() {
+  // The load has put every volume into the group, as the caption says.
+  ForgetVolumeGroup(App());
   RefillVolumeList(App().catalog, volumeList());
   SetStatusText(App().catalog.path);
   gui::SetWindowText(handle(), kCaption);

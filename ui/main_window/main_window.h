@@ -75,6 +75,9 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   void VolumeListDoubleClicked();
   void ShowSelectedVolumeFiles();
   void ShowTaggedFiles();
+  // Button 316 and command 950: the search dialog for the selected
+  // volume's catalog.
+  void SearchFiles();
 
   std::vector<std::string> arguments_;
   int lastHint_ = 0;
