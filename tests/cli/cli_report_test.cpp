@@ -123,6 +123,18 @@ TEST_F(CliReportTest, AnExistingFileIsReplacedOnlyWithForce) {
   EXPECT_EQ(std::distance(fs::directory_iterator(out_.path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(CliReportTest, NotEvenForceLetsTheReportReplaceTheCatalog) {
+  // The file the catalog store saved, as the host spells it.
+  const fs::path saved = home_.DriveC() / "cats" / "HOME.CAT";
+  const std::string before = test::ReadHostFile(saved);
+  ASSERT_FALSE(before.empty());
+  const CliResult result =
+      RunCommand({"report", saved.string(), "summary", "--force", "-o", saved.string()});
+  EXPECT_EQ(result.status, kExitFailed);
+  EXPECT_NE(result.err.find("is the catalog itself"), std::string::npos) << result.err;
+  EXPECT_EQ(test::ReadHostFile(saved), before);
+}
+
 TEST_F(CliReportTest, AFileThatCannotBeWrittenFailsAndLeavesNothing) {
   const fs::path nowhere = out_.path() / "no" / "such" / "directory" / "VOLDEX.LST";
   const CliResult result = RunCommand({"report", CatalogPath(), "summary", "-o", nowhere.string()});
