@@ -33,7 +33,7 @@ declare -A ALLOWED=(
   [cli]="platform catalog settings scan arclist"
   # The program's own code with windows.
   [widgets]="platform platform/gui catalog resources resources/program"
-  [ops]="platform platform/gui catalog settings resources"
+  [ops]="platform platform/gui catalog settings scan resources"
   [ui]="platform platform/gui resources resources/program catalog settings bitbutton widgets
         ops"
   [ui/app]="platform platform/gui resources resources/program catalog settings bitbutton widgets

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ops/archive_views/archive_check.h"
+#include "ops/archive_views/archive_contents_dialog.h"
 #include "ops/associations/run_command_line.h"
 #include "ops/file_info/file_info_dialog.h"
 #include "platform/gui/controls/controls.h"
@@ -319,16 +320,16 @@ void FileListWindow::AlternateDisplay() {
 }
 
 void FileListWindow::ShowInformation() {
-  ShowFileInformation(handle(), list(), App().catalog);
+  ShowFileInformation(handle(), list(), App().catalog, [](gui::Hwnd owner, FileRecord& file) {
+    voldex::ShowArchiveContents(owner, file, App().settings.archiveDirectory);
+  });
 }
 
 void FileListWindow::ShowArchiveContents() {
   int position = 0;
   const FileRecord* file = SelectedFileLookup(handle(), list(), position);
-  if (file == nullptr) return;
-  // A file that passes the check opens nothing more until the archive
-  // contents dialog joins with the archive views.
-  static_cast<void>(CheckArchiveContents(handle(), *file));
+  if (file == nullptr || !CheckArchiveContents(handle(), *file)) return;
+  voldex::ShowArchiveContents(handle(), *file, App().settings.archiveDirectory);
 }
 
 void FileListWindow::CopyToClipboard() {

@@ -15,6 +15,7 @@
 #include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
 #include "resources/command_ids.h"
+#include "resources/dialogs/archive_view_dialogs.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
 #include "resources/dialogs/file_info_dialogs.h"
 #include "resources/dialogs/file_list_dialog.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::VolumeDialogTemplates());
   gui::RegisterDialogTemplates(res::FileListDialogTemplates());
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
+  gui::RegisterDialogTemplates(res::ArchiveViewDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
