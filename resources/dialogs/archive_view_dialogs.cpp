@@ -27,11 +27,11 @@ using dialog_controls::Label;
 // path after it in the fixed-pitch font.
 constexpr int kSummaryLabelTop = 6;
 constexpr int kSummaryValueTop = 16;
-constexpr int kColumnWidth = 70;
+constexpr int kColumnWidth = 80;
 constexpr int kValueWidth = 64;
 constexpr int kListTop = 30;
-constexpr int kListWidth = 400;
-constexpr int kButtonColumn = 414;
+constexpr int kListWidth = 460;
+constexpr int kButtonColumn = 474;
 
 constexpr int SummaryColumn(int column) {
   return 8 + column * kColumnWidth;
