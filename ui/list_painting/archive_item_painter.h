@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list_painting/archive_match.h"
+#include "catalog/search/archive_match.h"
 #include "ui/list_painting/item_paint_request.h"
 
 namespace voldex {

@@ -1,4 +1,4 @@
-#include "ui/list_painting/archive_match.h"
+#include "catalog/search/archive_match.h"
 
 #include <algorithm>
 
