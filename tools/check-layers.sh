@@ -37,13 +37,15 @@ declare -A ALLOWED=(
   [ui]="platform platform/gui resources resources/program catalog settings bitbutton widgets
         ops"
   [ui/app]="platform platform/gui resources resources/program catalog settings bitbutton widgets
-            ops ui/catalog_commands ui/cataloguing ui/command_map ui/directory_list ui/file_list
-            ui/languages ui/list_painting ui/lists ui/main_window"
+            ops ui/archive_list ui/catalog_commands ui/cataloguing ui/command_map ui/directory_list
+            ui/file_list ui/languages ui/list_painting ui/lists ui/main_window"
   [ui/catalog_commands]="platform platform/gui catalog settings widgets ui/app"
   [ui/cataloguing]="platform platform/gui resources resources/program catalog settings scan arclist
                     bitbutton widgets ui/app ui/lists ui/list_painting"
   [ui/file_list]="platform platform/gui resources resources/program catalog settings bitbutton
                    widgets ops ui/app ui/languages ui/lists ui/list_painting"
+  [ui/archive_list]="platform platform/gui resources resources/program catalog settings bitbutton
+                      ops ui/app ui/languages ui/lists ui/list_painting"
   [ui/directory_list]="platform platform/gui resources resources/program catalog settings bitbutton
                         ui/app ui/languages ui/lists ui/list_painting"
   [ui/command_map]="platform platform/gui resources catalog settings scan ui/app ui/lists
@@ -52,8 +54,9 @@ declare -A ALLOWED=(
   [ui/list_painting]="platform platform/gui resources catalog settings bitbutton"
   [ui/lists]="platform platform/gui catalog ui/list_painting"
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
-                    widgets ops ui/app ui/catalog_commands ui/cataloguing ui/command_map
-                    ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists"
+                    widgets ops ui/app ui/archive_list ui/catalog_commands ui/cataloguing
+                    ui/command_map ui/directory_list ui/file_list ui/languages ui/list_painting
+                    ui/lists"
   # Tests, benchmarks and fuzz targets reach whatever they exercise.
   [tests]="*"
   [bench]="*"

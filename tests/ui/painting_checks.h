@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/search/archive_match.h"
 #include "platform/gui/drawing/image_surface.h"
 #include "platform/gui/drawing/recording_device_context.h"
 #include "tests/ui/program_resources.h"
-#include "catalog/search/archive_match.h"
 #include "ui/list_painting/item_paint_request.h"
 #include "ui/list_painting/list_display.h"
 

@@ -50,15 +50,6 @@ int SortCommandOf(FileOrder order) {
   return res::kCmdSortFilesByName + static_cast<int>(order) - 1;
 }
 
-// Moves the check mark among the items first to first + count - 1.
-void CheckOneOf(gui::Hwnd window, int first, int count, int checked) {
-  const gui::Hmenu menu = gui::GetMenu(window);
-  for (int item = first; item < first + count; ++item) {
-    gui::CheckMenuItem(menu, static_cast<unsigned>(item),
-                       gui::kMfByCommand | (item == checked ? gui::kMfChecked : gui::kMfUnchecked));
-  }
-}
-
 }  // namespace
 
 FileListWindow::FileListWindow(ListDisplay& display, const DisplayResources& resources)
@@ -242,7 +233,7 @@ void FileListWindow::ShowTitle() {
 
 void FileListWindow::SortBy(FileOrder order) {
   gui::ShowBusyCursor();
-  CheckOneOf(handle(), res::kCmdSortFilesByName, kFileOrderCount, SortCommandOf(order));
+  CheckOneMenuItem(handle(), res::kCmdSortFilesByName, kFileOrderCount, SortCommandOf(order));
   FileListState& state = App().fileList;
   state.order = order;
   SortFileList(state.table.entries(), order);
@@ -255,8 +246,8 @@ void FileListWindow::SortBy(FileOrder order) {
 
 void FileListWindow::ViewClass(int viewClass) {
   gui::ShowBusyCursor();
-  CheckOneOf(handle(), res::kCmdViewAllClasses, kFileClassCount + 1,
-             res::kCmdViewAllClasses + viewClass);
+  CheckOneMenuItem(handle(), res::kCmdViewAllClasses, kFileClassCount + 1,
+                   res::kCmdViewAllClasses + viewClass);
   App().fileList.viewClass = viewClass;
   listBox_->list().ResetContent();
   FillList();

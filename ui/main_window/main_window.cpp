@@ -320,6 +320,15 @@ FileListWindow& MainWindow::FileList() {
   return *fileListWindow_;
 }
 
+ArchiveListWindow& MainWindow::ArchiveList() {
+  if (!archiveListWindow_) {
+    archiveListWindow_ =
+        std::make_unique<ArchiveListWindow>(displays_.Of(kArchiveListNumber), resources_);
+    archiveListWindow_->Open(handle());
+  }
+  return *archiveListWindow_;
+}
+
 void MainWindow::ShowSelectedVolumeFiles() {
   AppState& app = App();
   app.selectedVolume = SelectedVolumeLookup(handle(), app.catalog.open, volumeList());
@@ -341,6 +350,7 @@ void MainWindow::ClearVolumeList() {
   volumeListBox_->list().ResetContent();
   directories_.CatalogClosing();
   if (fileListWindow_) fileListWindow_->CatalogClosing();
+  if (archiveListWindow_) archiveListWindow_->Close();
 }
 
 // A double click acts as the files button, and then a directory window on
