@@ -67,6 +67,17 @@ TEST(ArchiveViewClassTest, TheViewKeepsTheListsOrder) {
   EXPECT_EQ(ViewedMatches(matches, FileClassTable{}, 0).size(), 4u);
 }
 
+TEST(HeldMatchTest, AnItemReachesOnlyAMatchTheListStillHolds) {
+  ArchiveMatchList matches;
+  ASSERT_TRUE(matches.Add(MatchNamed("ONE     TXT")));
+  ASSERT_TRUE(matches.Add(MatchNamed("TWO     TXT")));
+  const auto item = reinterpret_cast<std::intptr_t>(&matches[1]);
+  EXPECT_EQ(HeldMatch(matches, item), &matches[1]);
+  EXPECT_EQ(HeldMatch(matches, 0), nullptr);
+  const ArchiveMatch elsewhere = MatchNamed("TWO     TXT");
+  EXPECT_EQ(HeldMatch(matches, reinterpret_cast<std::intptr_t>(&elsewhere)), nullptr);
+}
+
 TEST(ArchiveListTextsTest, CaptionAndStatusLine) {
   EXPECT_EQ(ArchiveListCaption(1000), "1000 Files in archives matched selection criteria");
   EXPECT_EQ(ArchiveListCaption(0), "0 Files in archives matched selection criteria");

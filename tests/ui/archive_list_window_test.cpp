@@ -271,6 +271,22 @@ TEST_F(ArchiveListWindowTest, AMemberTheCatalogNoLongerHoldsIsToldAndNothingOpen
             "First select a file on the file list window before clicking one of these buttons !");
 }
 
+// A new search empties the matches while the window still lists the old
+// ones: their items are painted blank and show nothing until the refill.
+TEST_F(ArchiveListWindowTest, ItemsOfMatchesANewSearchLetGoOfReachNothing) {
+  ShowEntries({{.name = "OLD     TXT", .archive = "BUDGET  XLS"}});
+  App().archiveMatches.Clear();
+  ASSERT_EQ(gui::ListBox(List()).Count(), 1);
+  gui::InvalidateRect(List(), nullptr, true);
+  EXPECT_NE(gui::CaptureWindow(List()), nullptr);
+  Command(res::kCmdShowMemberArchive);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text, "Invalid File Token");
+  ASSERT_TRUE(App().archiveMatches.Add(MatchOf({.name = "NEW     TXT"})));
+  Window().ShowMatches();
+  EXPECT_EQ(Members(), std::vector<std::string>{"NEW.TXT"});
+}
+
 TEST_F(ArchiveListWindowTest, ClosingEmptiesTheListAndTheMatchesAndOnlyHides) {
   for (const int close : {res::kIdcExit, res::kCmdCloseArchiveList}) {
     ShowEntries({{.name = "ONE     TXT"}, {.name = "TWO     TXT"}});

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "catalog/search/archive_match.h"
+#include "ui/app/app_state.h"
+#include "ui/archive_list/archive_list_contents.h"
 #include "ui/list_painting/archive_item_painter.h"
 
 namespace voldex {
@@ -14,7 +16,7 @@ ArchiveListBox::ArchiveListBox(const ListDisplay& display, const DisplayResource
     : PopupListBox(display, resources, std::move(loadMenu), "POPARC") {}
 
 void ArchiveListBox::PaintItem(const gui::DrawItemRequest& request) {
-  const auto* match = reinterpret_cast<const ArchiveMatch*>(request.itemData);
+  const ArchiveMatch* match = HeldMatch(App().archiveMatches, request.itemData);
   if (request.itemId < 0 || match == nullptr) return;
   PaintArchiveItem(PaintRequestOf(request), *match);
 }

@@ -6,9 +6,10 @@
 
 namespace voldex {
 
-// List 504 of the archive list window: each item is an ArchiveMatch, drawn
-// by the archive member painter with the archive list's display; the right
-// button offers the "POPARC" menu.
+// List 504 of the archive list window: each item is an ArchiveMatch of
+// AppState::archiveMatches, drawn by the archive member painter with the
+// archive list's display (an item whose match has gone is left blank); the
+// right button offers the "POPARC" menu.
 class ArchiveListBox : public PopupListBox {
  public:
   ArchiveListBox(const ListDisplay& display, const DisplayResources& resources,

@@ -27,6 +27,13 @@ std::vector<const ArchiveMatch*> ViewedMatches(const ArchiveMatchList& matches,
   return viewed;
 }
 
+const ArchiveMatch* HeldMatch(const ArchiveMatchList& matches, std::intptr_t item) {
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    if (reinterpret_cast<std::intptr_t>(&matches[i]) == item) return &matches[i];
+  }
+  return nullptr;
+}
+
 std::string ArchiveListCaption(int count) {
   return std::to_string(count) + " Files in archives matched selection criteria";
 }

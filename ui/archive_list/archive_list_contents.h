@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,11 @@ bool InArchiveViewClass(const ArchiveMatch& match, const FileClassTable& classes
 // The matches of the view class, in list order.
 std::vector<const ArchiveMatch*> ViewedMatches(const ArchiveMatchList& matches,
                                                const FileClassTable& classes, int viewClass);
+
+// The match an item of list 504 carries, while the matches still hold it;
+// nullptr once they let it go. A new search empties the matches while the
+// list may still show the old ones, and no item may reach a freed entry.
+const ArchiveMatch* HeldMatch(const ArchiveMatchList& matches, std::intptr_t item);
 
 // "<count> Files in archives matched selection criteria".
 std::string ArchiveListCaption(int count);

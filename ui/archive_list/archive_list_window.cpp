@@ -204,7 +204,8 @@ void ArchiveListWindow::ViewClass(int viewClass) {
 
 void ArchiveListWindow::ShowContents() {
   AppState& app = App();
-  const FileRecord* archive = ResolveArchiveMatch(handle(), list(), app.catalog);
+  const FileRecord* archive =
+      ResolveArchiveMatch(handle(), list(), app.archiveMatches, app.catalog);
   if (archive == nullptr) return;
   ShowArchiveContents(handle(), *archive, app.settings.archiveDirectory);
 }
