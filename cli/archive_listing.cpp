@@ -45,16 +45,8 @@ bool IsPaddedPart(std::string_view part) {
          part.find_first_not_of(' ', end) == std::string_view::npos;
 }
 
-// The padded 8.3 name with its dot where it is one ("readme  txt" gives
-// readme.txt); a name cut from a longer one ("disk imageb") as it stands.
 std::string DottedNameOf(const MemberRecord& record) {
-  constexpr std::size_t kBaseWidth = 8;
-  std::string_view padded = PaddedNameOf(record);
-  const bool dotted = padded.size() == kPaddedNameWidth &&
-                      IsPaddedPart(padded.substr(0, kBaseWidth)) &&
-                      IsPaddedPart(padded.substr(kBaseWidth));
-  padded = padded.substr(0, padded.find_last_not_of(' ') + 1);
-  return platform::Cp1252ToUtf8(dotted ? DisplayName(padded) : std::string(padded));
+  return DottedName(PaddedNameOf(record));
 }
 std::uint32_t NumberAt(const MemberRecord& record, std::size_t offset) {
   return platform::ReadU32(record.data() + offset);
@@ -78,6 +70,15 @@ ShownMember Shown(const MemberRecord& record, const MemberDetail* detail) {
 }
 
 }  // namespace
+
+std::string DottedName(std::string_view padded) {
+  constexpr std::size_t kBaseWidth = 8;
+  const bool dotted = padded.size() == kPaddedNameWidth &&
+                      IsPaddedPart(padded.substr(0, kBaseWidth)) &&
+                      IsPaddedPart(padded.substr(kBaseWidth));
+  padded = padded.substr(0, padded.find_last_not_of(' ') + 1);
+  return platform::Cp1252ToUtf8(dotted ? DisplayName(padded) : std::string(padded));
+}
 
 void ArchiveContentsPrinter::Add(const MemberRecord& record) {
   const std::uint64_t number = recordsTaken_++;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,11 @@ class ArchiveContentsPrinter {
   std::uint64_t archiveNumber_ = 0;
   std::vector<arclist::MemberRecord> group_;  // the archive record, then its members
 };
+
+// A padded 8.3 name of a listing (Windows-1252) with its dot where it is
+// one, in UTF-8: "readme  txt" gives readme.txt; a name cut from a longer
+// one ("disk imageb") as it stands.
+std::string DottedName(std::string_view padded);
 
 // Prints every record that remains in an archive contents file through an
 // ArchiveContentsPrinter. Answers how many archives were printed.

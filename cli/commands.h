@@ -46,4 +46,13 @@ namespace voldex::cli {
                                      const ProgramSettings& settings, std::ostream& out,
                                      std::ostream& err);
 
+// voldex-cli search CATALOG [--name TEXT] [--ext EXT | --class CLASS]
+// [--desc TEXT] [--dir TEXT] [--min-kb N] [--older DATE | --on DATE |
+// --newer DATE] [--archives] [--json]: lists every file of the catalog, or
+// every archive member of its archive contents files, that meets the
+// criteria, as the search dialog reads and tests them; fails when none does.
+[[nodiscard]] int RunSearchCommand(const std::vector<std::string>& arguments,
+                                   const ProgramSettings& settings, std::ostream& out,
+                                   std::ostream& err);
+
 }  // namespace voldex::cli

@@ -23,10 +23,21 @@ std::int64_t FilesInView(std::span<const Volume* const> volumes, bool dosView) {
   return files;
 }
 
-// In the 16-bit view the path is the DOS path and size and time are the
-// record's; otherwise the host's where it knew them.
-std::string FileJson(std::string_view volumeId, const FileRecord& file, bool dosView,
-                     DirectoryPaths& paths) {
+void PrintFileJson(std::span<const Volume* const> volumes, bool dosView, std::ostream& out) {
+  DirectoryPaths paths;
+  for (const Volume* volume : volumes) {
+    const std::string id = platform::Cp1252ToUtf8(volume->Id());
+    for (const FileRecord* file = volume->firstFile; file != nullptr; file = file->next) {
+      if (dosView && !file->inDosView) continue;
+      out << FileJsonLine(id, *file, dosView, paths) << "\n";
+    }
+  }
+}
+
+}  // namespace
+
+std::string FileJsonLine(std::string_view volumeId, const FileRecord& file, bool dosView,
+                         DirectoryPaths& paths) {
   const std::string dosPath = DosFilePath(file);
   JsonLine line;
   line.Add("volume", volumeId)
@@ -38,19 +49,6 @@ std::string FileJson(std::string_view volumeId, const FileRecord& file, bool dos
       .Add("description", platform::Cp1252ToUtf8(file.Description()));
   return line.Text();
 }
-
-void PrintFileJson(std::span<const Volume* const> volumes, bool dosView, std::ostream& out) {
-  DirectoryPaths paths;
-  for (const Volume* volume : volumes) {
-    const std::string id = platform::Cp1252ToUtf8(volume->Id());
-    for (const FileRecord* file = volume->firstFile; file != nullptr; file = file->next) {
-      if (dosView && !file->inDosView) continue;
-      out << FileJson(id, *file, dosView, paths) << "\n";
-    }
-  }
-}
-
-}  // namespace
 
 std::int64_t ListFiles(std::span<const Volume* const> volumes, bool withVolume, ListingStyle style,
                        std::ostream& out) {

@@ -35,10 +35,12 @@ struct FoundMember {
 // - date: on the record's date word.
 // The description and directory parts are not looked at. A volume without
 // a listing name, or whose file cannot be opened, gives nothing, silently.
-// The companion is read only when the name part or the size asks for it.
+// The companion is read when the name part or the size asks for it, and
+// always with withDetails, for callers that show what it holds.
 void ForEachMatchingMember(const Volume& volume, std::string_view archiveDirectory,
                            const SearchCriteria& criteria,
-                           const std::function<bool(const FoundMember&)>& found);
+                           const std::function<bool(const FoundMember&)>& found,
+                           bool withDetails = false);
 
 // Adds the volume's matching members to the list, each with its archive's
 // name and the volume's ID from the catalog (not the one its file holds),

@@ -55,13 +55,16 @@ SearchCriteria Criteria(std::string_view namePart, std::string_view extension = 
 
 // A disk pinned to D: with archives made by zip and arj, catalogued with
 // its archives listed into C:\ARCS (each listing with its .LFN companion).
+// The pin is a link in the home's dosdevices, which the archive library,
+// finding the drive letters on its own, reads too.
 class ArchiveSearchTest : public ::testing::Test {
  protected:
   ArchiveSearchTest() {
-    fs::create_directories(home_.DriveC() / "arcs");
-    fs::create_directories(home_.home() / "dosdevices");
-    fs::create_directory_symlink(disk_.path(), home_.home() / "dosdevices" / "d:");
+    const fs::path devices = home_.home() / "dosdevices";
+    fs::create_directories(devices);
+    fs::create_directory_symlink(disk_.path(), devices / "d:");
     platform::dos::Drives().Refresh();
+    fs::create_directories(home_.DriveC() / "arcs");
     options_.archiveDirectory = "C:\\ARCS";
     options_.confirmRecatalog = false;
   }
