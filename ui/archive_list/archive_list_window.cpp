@@ -159,6 +159,8 @@ void ArchiveListWindow::ShowMatches() {
 }
 
 void ArchiveListWindow::FillArchiveList() {
+  // A window that could not be made has no list to fill.
+  if (!listBox_) return;
   gui::ShowBusyCursor();
   const AppState& app = App();
   const gui::ListBox items = listBox_->list();
@@ -212,7 +214,7 @@ void ArchiveListWindow::ShowContents() {
 
 void ArchiveListWindow::Close() {
   // The list lets go of the matches before they are freed.
-  listBox_->list().ResetContent();
+  if (listBox_) listBox_->list().ResetContent();
   App().archiveMatches.Clear();
   gui::SetFocus(App().mainWindow);
   gui::ShowWindow(handle(), gui::kSwHide);
