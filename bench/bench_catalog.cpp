@@ -154,4 +154,15 @@ void TimeLoadCatalog(benchmark::State& state, const BenchCatalog& bench) {
   state.counters["companion_MB"] = static_cast<double>(bench.CompanionBytes()) / 1e6;
 }
 
+Catalog& LoadedBenchCatalog() {
+  static Catalog loaded = [] {
+    BenchCatalog bench;
+    Catalog catalog;
+    catalog.path = bench.dosPath;
+    if (!LoadCatalog(catalog).ok()) std::fputs("The bench catalog did not load\n", stderr);
+    return catalog;
+  }();
+  return loaded;
+}
+
 }  // namespace voldex::bench

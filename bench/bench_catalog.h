@@ -46,4 +46,9 @@ struct BenchCatalog {
 // companion into a catalog of its own, freed again outside the time.
 void TimeLoadCatalog(benchmark::State& state, const BenchCatalog& bench);
 
+// The generated catalog as a load leaves it (every record linked to its
+// volume and directory, the records in the load's arena), made on first
+// use; the one built to write it is let go.
+Catalog& LoadedBenchCatalog();
+
 }  // namespace voldex::bench

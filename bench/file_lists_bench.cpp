@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "bench/bench_catalog.h"
-#include "catalog/file/catalog_loader.h"
 #include "catalog/file_lists/file_order.h"
 #include "catalog/file_lists/file_table.h"
 #include "catalog/file_lists/sorted_directories.h"
@@ -26,22 +25,8 @@ using voldex::FileOrder;
 using voldex::Volume;
 using voldex::bench::kFileRecords;
 
-// The generated catalog as a load leaves it (every record linked to its
-// volume and directory, the records in the load's arena); the one built
-// to write it is let go.
-Catalog& LoadedCatalog() {
-  static Catalog loaded = [] {
-    voldex::bench::BenchCatalog bench;
-    Catalog catalog;
-    catalog.path = bench.dosPath;
-    if (!voldex::LoadCatalog(catalog).ok()) std::fputs("The bench catalog did not load\n", stderr);
-    return catalog;
-  }();
-  return loaded;
-}
-
 void BM_BuildSortedFiles(benchmark::State& state) {
-  const Catalog& catalog = LoadedCatalog();
+  const Catalog& catalog = voldex::bench::LoadedBenchCatalog();
   for (auto _ : state) {
     const auto sorted = voldex::BuildSortedFiles(catalog);
     if (static_cast<std::int64_t>(sorted.size()) != kFileRecords) {
@@ -68,7 +53,7 @@ void TimeCollectAndSort(benchmark::State& state, Catalog& catalog, Volume& volum
 // What the file list window does for a volume: clear every listed mark of
 // the catalog, take the volume's first 4999 files, sort them.
 void BM_CollectAndSortVolume(benchmark::State& state) {
-  Catalog& catalog = LoadedCatalog();
+  Catalog& catalog = voldex::bench::LoadedBenchCatalog();
   TimeCollectAndSort(state, catalog, *catalog.volumes[catalog.volumes.size() / 2]);
 }
 BENCHMARK(BM_CollectAndSortVolume)->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -76,7 +61,7 @@ BENCHMARK(BM_CollectAndSortVolume)->DenseRange(1, 8)->Unit(benchmark::kMilliseco
 // The same with that volume alone in a catalog of its own: the marks of
 // 5000 files to clear instead of 5 million.
 void BM_CollectAndSortVolumeAlone(benchmark::State& state) {
-  Catalog& catalog = LoadedCatalog();
+  Catalog& catalog = voldex::bench::LoadedBenchCatalog();
   auto& slot = catalog.volumes[catalog.volumes.size() / 2];
   Catalog alone;
   alone.volumes.push_back(std::move(slot));
@@ -92,7 +77,7 @@ BENCHMARK(BM_CollectAndSortVolumeAlone)
 // file of every volume marked (as a search matching a file on every disk
 // leaves them), then the sort alone (from the volume's own order each time).
 void BM_ClearListedMarks(benchmark::State& state) {
-  Catalog& catalog = LoadedCatalog();
+  Catalog& catalog = voldex::bench::LoadedBenchCatalog();
   for (auto _ : state) {
     state.PauseTiming();
     for (const auto& volume : catalog.volumes) {
@@ -108,7 +93,7 @@ void BM_ClearListedMarks(benchmark::State& state) {
 BENCHMARK(BM_ClearListedMarks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SortFileList(benchmark::State& state) {
-  Catalog& catalog = LoadedCatalog();
+  Catalog& catalog = voldex::bench::LoadedBenchCatalog();
   voldex::FileTable table;
   voldex::CollectVolumeFiles(catalog, *catalog.volumes.front(), table);
   const std::vector<voldex::FileRecord*> collected(table.entries().begin(), table.entries().end());

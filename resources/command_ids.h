@@ -314,4 +314,22 @@ inline constexpr int kIdcPrinterList = 105;
 inline constexpr int kIdcStopPrinting = 792;
 inline constexpr int kIdcStopFrame = 793;
 
+// Dialog ArcInfo: the members of one archive in list 101, and above it
+// the archive's size, the members' original total, the ratio, the member
+// count and the latest date. Its buttons are 302 (close), 338 (print) and
+// 303 (help).
+inline constexpr int kIdcArchiveMembers = 101;
+inline constexpr int kIdcArchiveSize = 102;
+inline constexpr int kIdcArchiveOriginalSize = 103;
+inline constexpr int kIdcArchiveRatio = 104;
+inline constexpr int kIdcArchiveMemberCount = 105;
+inline constexpr int kIdcArchiveLatestDate = 106;
+inline constexpr int kIdcPrintList = 338;
+
+// Dialog ARCFILES, the archive list window: list 504 with the toolbar's
+// close, restore and show contents buttons, and the status line, one text
+// in a black frame.
+inline constexpr int kIdcArchiveListStatus = 208;
+inline constexpr int kIdcArchiveListStatusFrame = 209;
+
 }  // namespace voldex::resources

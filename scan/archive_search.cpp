@@ -26,10 +26,12 @@ std::string_view NameOf(const MemberRecord& record) {
   return ReadTextField(record.data() + member_field::kName, member_field::kNameWidth);
 }
 
-// The last part of a member's stored path.
+// The last part of a member's stored path. A loop of its own: find_last_of
+// asks memchr about every character, and millions of paths are looked at.
 std::string_view LastPathPart(std::string_view path) {
-  const std::size_t separator = path.find_last_of("/\\");
-  return separator == std::string_view::npos ? path : path.substr(separator + 1);
+  std::size_t start = path.size();
+  while (start > 0 && path[start - 1] != '/' && path[start - 1] != '\\') --start;
+  return path.substr(start);
 }
 
 // Whether the companion can change the outcome: its long names for the

@@ -45,7 +45,7 @@ declare -A ALLOWED=(
   [ui]="platform platform/gui resources resources/program catalog settings bitbutton widgets
         ops"
   [ui/app]="platform platform/gui resources resources/program catalog settings bitbutton widgets
-            ops ui/catalog_commands ui/cataloguing ui/command_map ui/directory_list ui/file_list
+            ops ui/archive_list ui/catalog_commands ui/cataloguing ui/command_map ui/directory_list ui/file_list
             ui/languages ui/list_painting ui/lists ui/main_window reports/dialogs
             reports/generator"
   [ui/catalog_commands]="platform platform/gui catalog settings widgets ui/app"
@@ -53,6 +53,8 @@ declare -A ALLOWED=(
                     bitbutton widgets ui/app ui/lists ui/list_painting"
   [ui/file_list]="platform platform/gui resources resources/program catalog settings bitbutton
                    widgets ops ui/app ui/languages ui/lists ui/list_painting reports/generator"
+  [ui/archive_list]="platform platform/gui resources resources/program catalog settings bitbutton
+                      ops ui/app ui/languages ui/lists ui/list_painting"
   [ui/directory_list]="platform platform/gui resources resources/program catalog settings bitbutton
                         ui/app ui/languages ui/lists ui/list_painting"
   [ui/command_map]="platform platform/gui resources catalog settings scan ui/app ui/lists
@@ -61,7 +63,7 @@ declare -A ALLOWED=(
   [ui/list_painting]="platform platform/gui resources catalog settings bitbutton"
   [ui/lists]="platform platform/gui catalog ui/list_painting"
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
-                    widgets ops ui/app ui/catalog_commands ui/cataloguing ui/command_map
+                    widgets ops ui/app ui/archive_list ui/catalog_commands ui/cataloguing ui/command_map
                     ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists
                     reports/export_dialog reports/printing"
   # The dBase export: the table without windows, and its dialog.

@@ -34,6 +34,12 @@ void MarkListed(FileRecord& file) {
   ++file.volume->listedFiles;
 }
 
+void UnmarkListed(FileRecord& file) {
+  if (!file.listed) return;
+  file.listed = false;
+  --file.volume->listedFiles;
+}
+
 void ClearListedMarks(Catalog& catalog) {
   for (const auto& volume : catalog.volumes) {
     for (FileRecord* file = volume->firstFile; volume->listedFiles > 0 && file != nullptr;

@@ -43,6 +43,8 @@ class FileTable {
 // Gives the file the listed mark and counts it in its volume; every mark is
 // set through here, or ClearListedMarks misses it.
 void MarkListed(FileRecord& file);
+// Takes the mark from the file and from its volume's count.
+void UnmarkListed(FileRecord& file);
 // Clears the listed mark of every file of every volume.
 void ClearListedMarks(Catalog& catalog);
 

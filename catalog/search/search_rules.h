@@ -43,8 +43,10 @@ class SearchRules {
   bool RecordPathMatches(std::string_view recordPath) const;
   bool LongPathMatches(std::string_view longPath) const;
 
+  bool HasMinimumSize() const { return minimumKb_ > 0; }
   // The size in bytes, rounded to the nearest thousand, reaches the minimum.
   bool SizeMatches(std::int64_t bytes) const;
+  bool HasDateCriterion() const { return dateMode_ != DateMode::kNone; }
   // The MS-DOS date word, compared as an unsigned number: the years from
   // 2044 on, whose words have the top bit set, come after 2043, not before
   // 1980.

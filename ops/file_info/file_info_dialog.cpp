@@ -10,11 +10,11 @@
 #include "catalog/messages/message_numbers.h"
 #include "catalog/messages/show_message.h"
 #include "ops/archive_views/archive_check.h"
+#include "ops/common/owned_dialog.h"
 #include "ops/file_info/file_description.h"
 #include "ops/file_info/file_info_fields.h"
 #include "ops/file_info/file_list_items.h"
 #include "platform/gui/controls/controls.h"
-#include "platform/gui/services/help_engine.h"
 #include "platform/gui/windows/application.h"
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_geometry.h"
@@ -23,7 +23,6 @@
 #include "platform/shell/message_box.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/file_info_dialogs.h"
-#include "resources/help/help_book.h"
 
 namespace voldex {
 
@@ -70,11 +69,12 @@ FileInfoDialog::FileInfoDialog(FileRecord& file, int position, gui::Hwnd fileLis
       openArchive_(std::move(openArchive)) {
   OnMessage(gui::kWmInitDialog, &FileInfoDialog::SetUp);
   OnMessage(gui::kWmVScroll, &FileInfoDialog::Scrolled);
-  OnMessage(gui::kWmCtlColor, &FileInfoDialog::ControlColour);
+  OnMessage(gui::kWmCtlColor,
+            [this](WParam dc, LParam control) { return AnswerAsOwnerDoes(handle(), dc, control); });
   OnCommand(res::kIdcOk, &FileInfoDialog::Ok);
   OnCommand(res::kIdcCancel, [this] { EndDialog(platform::kIdCancel); });
   OnCommand(res::kIdcShowContents, &FileInfoDialog::ShowContents);
-  OnCommand(res::kIdcHelp, &FileInfoDialog::Help);
+  OnCommand(res::kIdcHelp, [this] { ShowHelpTopic(handle(), kFileInfoHelp); });
 }
 
 LResult FileInfoDialog::SetUp(WParam, LParam) {
@@ -88,12 +88,6 @@ LResult FileInfoDialog::SetUp(WParam, LParam) {
   gui::SetFocus(gui::GetDlgItem(handle(), res::kIdcFileDescription));
   gui::ShowArrowCursor();
   return 0;
-}
-
-// The program's colours are those of the window that opened the dialog.
-LResult FileInfoDialog::ControlColour(WParam dc, LParam control) {
-  const gui::Hwnd owner = gui::GetParent(handle());
-  return owner != 0 ? gui::SendMessage(owner, gui::kWmCtlColor, dc, control) : 0;
 }
 
 void FileInfoDialog::ShowFileFields() {
@@ -151,17 +145,11 @@ void FileInfoDialog::Ok() {
 
 void FileInfoDialog::ShowContents() {
   if (!openArchive_ || !CheckArchiveContents(handle(), *file_)) return;
-  openArchive_(*file_);
-}
-
-void FileInfoDialog::Help() {
-  gui::ShowBusyCursor();
-  gui::ShowHelpFile(handle(), res::kHelpFileName, gui::kHelpContext, kFileInfoHelp);
-  gui::ShowArrowCursor();
+  openArchive_(handle(), *file_);
 }
 
 void ShowFileInformation(gui::Hwnd owner, gui::Hwnd fileListBox, Catalog& catalog,
-                         const std::function<void(FileRecord&)>& openArchive) {
+                         const ArchiveOpener& openArchive) {
   const gui::ListBox list(fileListBox);
   if (list.Count() <= 0) {
     ShowMessage(owner, kMsgNoFileSelected, platform::kMbIconExclamation);

@@ -9,8 +9,9 @@
 
 namespace voldex {
 
-// Opens the archive contents of a file that passed the archive check.
-using ArchiveOpener = std::function<void(FileRecord&)>;
+// Opens the archive contents of a file that passed the archive check, modal
+// over the owner (the file information dialog).
+using ArchiveOpener = std::function<void(platform::gui::Hwnd owner, FileRecord&)>;
 
 // Dialog "FileInfo": what the catalog holds about a file of the file list,
 // with its description to edit; its scroll bar steps through the list,
@@ -26,13 +27,11 @@ class FileInfoDialog : public platform::gui::DialogWindow {
  private:
   platform::gui::LResult SetUp(platform::gui::WParam, platform::gui::LParam);
   platform::gui::LResult Scrolled(platform::gui::WParam request, platform::gui::LParam where);
-  platform::gui::LResult ControlColour(platform::gui::WParam dc, platform::gui::LParam control);
   void ShowFileFields();
   void SaveDescription();
   void MoveTo(int position);
   void Ok();
   void ShowContents();
-  void Help();
 
   FileRecord* file_;
   int position_;
@@ -46,7 +45,6 @@ class FileInfoDialog : public platform::gui::DialogWindow {
 // Refuses with message 1026 when the list is empty, and says "Invalid File
 // Token" when the item carries no file.
 void ShowFileInformation(platform::gui::Hwnd owner, platform::gui::Hwnd fileListBox,
-                         Catalog& catalog,
-                         const std::function<void(FileRecord&)>& openArchive = {});
+                         Catalog& catalog, const ArchiveOpener& openArchive = {});
 
 }  // namespace voldex

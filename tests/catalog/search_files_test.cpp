@@ -237,5 +237,41 @@ TEST(SearchFilesCapacityTest, TheTableTakesTheFirst4999AndEveryMatchIsMarked) {
   }
 }
 
+// A catalog large enough to be searched in several ranges at once gives
+// the table and the marks a single walk gives: the first matches in
+// catalog order, whichever range found them.
+TEST(SearchFilesCapacityTest, ALargeCatalogSearchedInRangesListsInCatalogOrder) {
+  Catalog catalog;
+  constexpr int kPerVolume = 200'000;
+  for (const char* id : {"FEW", "ALL", "OUT", "LAST"}) {
+    Volume& volume = AppendVolume(catalog, id);
+    volume.ReserveRecords(kPerVolume, 0);
+    for (int n = kPerVolume - 1; n >= 0; --n) {
+      char name[16];
+      // In FEW only every hundredth file is a text.
+      std::snprintf(name, sizeof name, "F%07d%s", n, id[0] != 'F' || n % 100 == 0 ? "TXT" : "DAT");
+      AddFile(volume, {name});
+    }
+    test::LinkToVolume(volume);
+  }
+  Volume& outside = *catalog.volumes[2];
+  outside.inGroup = false;
+  MarkListed(*outside.firstFile);
+  SearchCriteria criteria;
+  criteria.extensionText = "TXT";
+  FileTable table;
+  EXPECT_EQ(SearchFiles(catalog, criteria, table), kPerVolume / 100 + 2 * kPerVolume);
+  ASSERT_EQ(table.size(), kFileTableCapacity);
+  EXPECT_EQ(table[kPerVolume / 100 - 1]->Name(), "F0199900TXT");
+  EXPECT_EQ(table[kPerVolume / 100]->volume->Id(), "ALL");
+  EXPECT_EQ(table[kPerVolume / 100]->Name(), "F0000000TXT");
+  EXPECT_EQ(table[kFileTableCapacity - 1]->Name(), "F0002998TXT");
+  const std::int32_t listed[] = {kPerVolume / 100, kPerVolume, 0, kPerVolume};
+  for (std::size_t v = 0; v < catalog.volumes.size(); ++v) {
+    EXPECT_EQ(catalog.volumes[v]->listedFiles, listed[v]) << v;
+  }
+  EXPECT_FALSE(outside.firstFile->listed);
+}
+
 }  // namespace
 }  // namespace voldex

@@ -191,9 +191,15 @@ TEST_F(FileInfoTest, ShowContentsChecksTheArchiveAndOpensOnlyOneThatPasses) {
   FileRecord& zip = photos_.AddRootFile("BACKUP  ZIP", "Old mail");
   List({&text, &zip});
   std::vector<const FileRecord*> opened;
-  const ArchiveOpener opener = [&](FileRecord& file) { opened.push_back(&file); };
+  std::vector<gui::Hwnd> owners;
+  gui::Hwnd shown = 0;
+  const ArchiveOpener opener = [&](gui::Hwnd owner, FileRecord& file) {
+    owners.push_back(owner);
+    opened.push_back(&file);
+  };
   ASSERT_TRUE(InFileInfo(
       [&](gui::Hwnd dialog) {
+        shown = dialog;
         EXPECT_TRUE(gui::IsWindowEnabled(gui::GetDlgItem(dialog, res::kIdcShowContents)));
         Press(dialog, res::kIdcShowContents);
         Scroll(dialog, gui::kSbLineDown);
@@ -210,6 +216,8 @@ TEST_F(FileInfoTest, ShowContentsChecksTheArchiveAndOpensOnlyOneThatPasses) {
   EXPECT_EQ(boxes_.shown()[1].text,
             "The contents of archive-files on volume PHOTOS have not been cataloged");
   EXPECT_EQ(opened, std::vector<const FileRecord*>{&zip});
+  // Modal over the dialog, which must stay disabled while the contents show.
+  EXPECT_EQ(owners, std::vector<gui::Hwnd>{shown});
   EXPECT_EQ(zip.Description(), "Old mail");
 }
 

@@ -27,6 +27,7 @@
 #include "settings/program_settings.h"
 #include "tests/gui/image_screenshots.h"
 #include "tests/ui/app_fixture.h"
+#include "tests/ui/modal_steps.h"
 #include "ui/cataloguing/select_drive_dialog.h"
 
 namespace voldex {
@@ -36,35 +37,12 @@ namespace fs = std::filesystem;
 namespace gui = platform::gui;
 namespace res = resources;
 using platform::dos::DriveKind;
-
-void Soon(std::function<void()> step) {
-  QTimer::singleShot(0, std::move(step));
-}
-
-// The modal dialog in front: the one that holds the focus.
-gui::Hwnd ActiveDialog() {
-  return gui::GetParent(gui::GetFocus());
-}
+using test::ActiveDialog;
+using test::Soon;
+using test::WhenShown;
 
 std::string Caption(gui::Hwnd window) {
   return gui::GetWindowText(window);
-}
-
-// Runs the step in the dialog of that caption once it is in front. Work
-// that processes pending messages (a scan's progress) may run scheduled
-// steps before the dialog opens: those wait for the next turn.
-void WhenShown(const std::string& caption, const std::function<void(gui::Hwnd)>& step,
-               int turnsLeft = 10000) {
-  Soon([caption, step, turnsLeft] {
-    const gui::Hwnd dialog = ActiveDialog();
-    if (Caption(dialog) == caption) {
-      step(dialog);
-    } else if (turnsLeft > 0) {
-      WhenShown(caption, step, turnsLeft - 1);
-    } else {
-      ADD_FAILURE() << caption << " never came";
-    }
-  });
 }
 
 void Press(gui::Hwnd dialog, int id) {

@@ -56,7 +56,7 @@ TEST_F(FileInfoOverMainWindowTest, Screenshot) {
   list.AddItem(reinterpret_cast<gui::ItemData>(&photos.AddRootFile("README  TXT")));
   list.SetCurSel(0);
 
-  FileInfoDialog dialog(file, 0, list.handle(), App().catalog, [](FileRecord&) {});
+  FileInfoDialog dialog(file, 0, list.handle(), App().catalog, [](gui::Hwnd, FileRecord&) {});
   std::unique_ptr<gui::Bitmap> shot;
   std::unique_ptr<gui::Bitmap> name;
   ASSERT_TRUE(InDialog(dialog, [&](gui::Hwnd shown) {

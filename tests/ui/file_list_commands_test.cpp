@@ -301,10 +301,13 @@ TEST_F(FileListCommandsTest, ShowContentsChecksThatTheFileIsAListedArchive) {
   FileCommand(res::kCmdShowContents);
   disk1.SetListingName("VX000001");
   FileCommand(res::kIdcShowContents);
-  ASSERT_EQ(boxes_.shown().size(), 2u);
+  ASSERT_EQ(boxes_.shown().size(), 3u);
   EXPECT_EQ(boxes_.shown()[0].caption, "Archive-contents not available");
   EXPECT_EQ(boxes_.shown()[1].text,
             "The contents of archive-files on volume DISK1 have not been cataloged");
+  // Past the check, the contents dialog looks for the volume's listing.
+  EXPECT_EQ(boxes_.shown()[2].text,
+            "Archive-contents should be in file VX000001.ACT, but this file cannot be found ");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "catalog/file_lists/file_order.h"
 #include "catalog/file_lists/file_table.h"
 #include "catalog/model/catalog.h"
+#include "catalog/search/archive_match_list.h"
 #include "catalog/search/search_criteria.h"
 #include "catalog/volumes/group_selection.h"
 #include "platform/gui/drawing/bitmap.h"
@@ -49,6 +50,13 @@ struct AppState {
   // command that works on it.
   Volume* selectedVolume = nullptr;
   FileListState fileList;
+  // The archive list window's members found by the last search in
+  // archives, and its view, kept for the whole run: the sort key (1 to 8,
+  // catalog/search/archive_sort.h) and the view class (0 all entries, 1 to
+  // 9 a file class).
+  ArchiveMatchList archiveMatches;
+  int archiveSortKey = 1;
+  int archiveViewClass = 0;
   Catalog catalog;
   ProgramSettings settings;
   // The volume-group selection whose values a newly catalogued volume takes.

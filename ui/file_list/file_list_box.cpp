@@ -10,18 +10,12 @@ namespace gui = platform::gui;
 
 FileListBox::FileListBox(const ListDisplay& display, const DisplayResources& resources,
                          const FileDisplayChoice& choice, LanguageMenuLoader loadMenu)
-    : display_(display), resources_(resources), choice_(choice), loadMenu_(std::move(loadMenu)) {}
-
-void FileListBox::LoadPopupMenu() {
-  popupMenu_ = loadMenu_("POPFIL");
-}
+    : PopupListBox(display, resources, std::move(loadMenu), "POPFIL"), choice_(choice) {}
 
 void FileListBox::PaintItem(const gui::DrawItemRequest& request) {
   const auto* file = reinterpret_cast<const FileRecord*>(request.itemData);
   if (request.itemId < 0 || file == nullptr) return;
-  PaintFileItem(
-      ItemPaintRequest{*request.dc, request.itemRect, StateOf(request), display_, resources_},
-      *file, choice_);
+  PaintFileItem(PaintRequestOf(request), *file, choice_);
 }
 
 }  // namespace voldex

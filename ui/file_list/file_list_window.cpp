@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ops/archive_views/archive_check.h"
+#include "ops/archive_views/archive_contents_dialog.h"
 #include "ops/associations/run_command_line.h"
 #include "ops/file_info/file_info_dialog.h"
 #include "platform/gui/controls/controls.h"
@@ -48,15 +49,6 @@ constexpr int kFileOrderCount = 8;
 // The sort menu's items follow the orders' numbers.
 int SortCommandOf(FileOrder order) {
   return res::kCmdSortFilesByName + static_cast<int>(order) - 1;
-}
-
-// Moves the check mark among the items first to first + count - 1.
-void CheckOneOf(gui::Hwnd window, int first, int count, int checked) {
-  const gui::Hmenu menu = gui::GetMenu(window);
-  for (int item = first; item < first + count; ++item) {
-    gui::CheckMenuItem(menu, static_cast<unsigned>(item),
-                       gui::kMfByCommand | (item == checked ? gui::kMfChecked : gui::kMfUnchecked));
-  }
 }
 
 }  // namespace
@@ -249,7 +241,7 @@ void FileListWindow::ShowTitle() {
 
 void FileListWindow::SortBy(FileOrder order) {
   gui::ShowBusyCursor();
-  CheckOneOf(handle(), res::kCmdSortFilesByName, kFileOrderCount, SortCommandOf(order));
+  CheckOneMenuItem(handle(), res::kCmdSortFilesByName, kFileOrderCount, SortCommandOf(order));
   FileListState& state = App().fileList;
   state.order = order;
   SortFileList(state.table.entries(), order);
@@ -262,8 +254,8 @@ void FileListWindow::SortBy(FileOrder order) {
 
 void FileListWindow::ViewClass(int viewClass) {
   gui::ShowBusyCursor();
-  CheckOneOf(handle(), res::kCmdViewAllClasses, kFileClassCount + 1,
-             res::kCmdViewAllClasses + viewClass);
+  CheckOneMenuItem(handle(), res::kCmdViewAllClasses, kFileClassCount + 1,
+                   res::kCmdViewAllClasses + viewClass);
   App().fileList.viewClass = viewClass;
   listBox_->list().ResetContent();
   FillList();
@@ -327,16 +319,16 @@ void FileListWindow::AlternateDisplay() {
 }
 
 void FileListWindow::ShowInformation() {
-  ShowFileInformation(handle(), list(), App().catalog);
+  ShowFileInformation(handle(), list(), App().catalog, [](gui::Hwnd owner, FileRecord& file) {
+    voldex::ShowArchiveContents(owner, file, App().settings.archiveDirectory);
+  });
 }
 
 void FileListWindow::ShowArchiveContents() {
   int position = 0;
   const FileRecord* file = SelectedFileLookup(handle(), list(), position);
-  if (file == nullptr) return;
-  // A file that passes the check opens nothing more until the archive
-  // contents dialog joins with the archive views.
-  static_cast<void>(CheckArchiveContents(handle(), *file));
+  if (file == nullptr || !CheckArchiveContents(handle(), *file)) return;
+  voldex::ShowArchiveContents(handle(), *file, App().settings.archiveDirectory);
 }
 
 void FileListWindow::CopyToClipboard() {

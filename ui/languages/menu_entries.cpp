@@ -91,6 +91,14 @@ void AddClassEntries(gui::Hwnd window) {
                       res::kCmdViewAllClasses + 1, names);
 }
 
+void CheckOneMenuItem(gui::Hwnd window, int first, int count, int checked) {
+  const gui::Hmenu menu = gui::GetMenu(window);
+  for (int item = first; item < first + count; ++item) {
+    gui::CheckMenuItem(menu, static_cast<unsigned>(item),
+                       gui::kMfByCommand | (item == checked ? gui::kMfChecked : gui::kMfUnchecked));
+  }
+}
+
 void ShowRecentCatalogs(gui::Hwnd window) {
   ShowNumberedEntries(gui::GetSubMenu(gui::GetMenu(window), kCatalogMenuPosition),
                       res::kCmdFirstRecentCatalog, App().settings.recentCatalogs.paths);

@@ -20,6 +20,10 @@ void EnableCatalogCommands(platform::gui::Hwnd mainWindow);
 // kCmdViewAllClasses + 1 and so on.
 void AddClassEntries(platform::gui::Hwnd window);
 
+// Moves the check mark of the window's menu to the item checked, among
+// the items first to first + count - 1 (a window's orders or views).
+void CheckOneMenuItem(platform::gui::Hwnd window, int first, int count, int checked);
+
 // Shows the recent catalogs at the end of the window's catalog menu (its
 // first submenu) from kCmdFirstRecentCatalog on, "&1 path" and so on, in
 // place of those shown before.

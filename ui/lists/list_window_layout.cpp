@@ -43,6 +43,12 @@ ListWindowLayout LayOutListWindow(int width, int height, bool hideToolbar, int l
   };
 }
 
+StatusLineLayout LayOutStatusLine(const gui::Rect& list, int listClientHeight) {
+  const gui::Rect frame = At(list.left, list.top + listClientHeight + 4, list.Width(), 16);
+  return StatusLineLayout{.frame = frame,
+                          .text = At(frame.left + 4, frame.top + 1, frame.Width() - 8, 14)};
+}
+
 void LayOutListWindowControls(gui::Hwnd window, const ListWindowControls& controls,
                               bool hideToolbar) {
   const gui::Rect client = gui::GetClientRect(window);

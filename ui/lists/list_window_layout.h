@@ -39,4 +39,14 @@ struct ListWindowControls {
 void LayOutListWindowControls(platform::gui::Hwnd window, const ListWindowControls& controls,
                               bool hideToolbar);
 
+// The one-field status line of the archive list window: a frame as wide as
+// the list, 4 below it (a list whose inner height came out as
+// listClientHeight), and the text inside it, 1 below its top and 8
+// narrower.
+struct StatusLineLayout {
+  platform::gui::Rect frame;
+  platform::gui::Rect text;
+};
+StatusLineLayout LayOutStatusLine(const platform::gui::Rect& list, int listClientHeight);
+
 }  // namespace voldex

@@ -18,6 +18,7 @@
 #include "reports/export_dialog/export_dialog.h"
 #include "reports/printing/print_job.h"
 #include "resources/command_ids.h"
+#include "resources/dialogs/archive_view_dialogs.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
 #include "resources/dialogs/export_dialogs.h"
 #include "resources/dialogs/file_info_dialogs.h"
@@ -102,6 +103,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::SearchDialogTemplates());
   gui::RegisterDialogTemplates(res::ExportDialogTemplates());
   gui::RegisterDialogTemplates(res::PrintingDialogTemplates());
+  gui::RegisterDialogTemplates(res::ArchiveViewDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -346,6 +348,15 @@ FileListWindow& MainWindow::FileList() {
   return *fileListWindow_;
 }
 
+ArchiveListWindow& MainWindow::ArchiveList() {
+  if (!archiveListWindow_) {
+    archiveListWindow_ =
+        std::make_unique<ArchiveListWindow>(displays_.Of(kArchiveListNumber), resources_);
+    archiveListWindow_->Open(handle());
+  }
+  return *archiveListWindow_;
+}
+
 void MainWindow::ShowSelectedVolumeFiles() {
   AppState& app = App();
   app.selectedVolume = SelectedVolumeLookup(handle(), app.catalog.open, volumeList());
@@ -385,6 +396,7 @@ void MainWindow::ClearVolumeList() {
   volumeListBox_->list().ResetContent();
   directories_.CatalogClosing();
   if (fileListWindow_) fileListWindow_->CatalogClosing();
+  if (archiveListWindow_) archiveListWindow_->Close();
 }
 
 // A double click acts as the files button, and then a directory window on

@@ -7,6 +7,7 @@
 
 #include "platform/gui/dialogs/dialog.h"
 #include "platform/gui/gui_types.h"
+#include "ui/archive_list/archive_list_window.h"
 #include "ui/catalog_commands/catalog_window.h"
 #include "ui/command_map/about_window.h"
 #include "ui/file_list/file_list_window.h"
@@ -52,6 +53,12 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   const FileListWindow* fileListWindow() const { return fileListWindow_.get(); }
   void ShowDirectoryFiles(Volume& volume, DirectoryRecord& directory);
 
+  // The archive list window: made on first use, not shown, then kept; the
+  // search in archives shows it. Opening another catalog hides and empties
+  // it.
+  ArchiveListWindow& ArchiveList();
+  const ArchiveListWindow* archiveListWindow() const { return archiveListWindow_.get(); }
+
   platform::gui::Hwnd Owner() const override { return handle(); }
   void ClearVolumeList() override;
   void ShowOpenedCatalog() override;
@@ -87,6 +94,7 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   // Made after the displays, which it draws with.
   std::unique_ptr<VolumeListBox> volumeListBox_;
   std::unique_ptr<FileListWindow> fileListWindow_;
+  std::unique_ptr<ArchiveListWindow> archiveListWindow_;
   AboutWindows aboutWindows_;
   // After the displays and resources it draws with, so that its window
   // goes first.
