@@ -45,7 +45,9 @@ void GiveHostData(Volume& volume, FileRecord& file, int f) {
   }
 }
 
-std::unique_ptr<Volume> MakeVolume(int number) {
+}  // namespace
+
+std::unique_ptr<Volume> MakeBenchVolume(int number) {
   auto volume = std::make_unique<Volume>();
   char id[16];
   std::snprintf(id, sizeof id, "VOL%05d", number);
@@ -102,8 +104,6 @@ std::unique_ptr<Volume> MakeVolume(int number) {
   return volume;
 }
 
-}  // namespace
-
 BenchCatalog::BenchCatalog() {
   // One directory per process, so that two benchmark programs can run at once.
   directory = std::filesystem::temp_directory_path() / ("voldex-bench-" + std::to_string(getpid()));
@@ -115,7 +115,7 @@ BenchCatalog::BenchCatalog() {
   platform::dos::Drives().Map(drive);
   catalog.header = NewCatalogHeader(0x5D90);
   for (int v = 0; v < kVolumes; ++v) {
-    auto volume = MakeVolume(v);
+    auto volume = MakeBenchVolume(v);
     InsertVolume(catalog, volume);
   }
   catalog.path = dosPath;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "catalog/model/catalog.h"
@@ -19,6 +20,10 @@ inline constexpr int kVolumes = 1000;
 inline constexpr int kFilesPerVolume = 5000;
 inline constexpr int kDirectoriesPerVolume = 50;
 inline constexpr std::int64_t kFileRecords = static_cast<std::int64_t>(kVolumes) * kFilesPerVolume;
+
+// Volume number of the catalog as it is built in memory: VOL<number>, its
+// directories and files with their host data.
+std::unique_ptr<Volume> MakeBenchVolume(int number);
 
 // Builds the catalog in memory, saves it as B:\BENCH.CAT and keeps it; the
 // directory goes with the object.

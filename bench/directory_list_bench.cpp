@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/program_bench.h"
+#include "bench/bench_program.h"
 #include "catalog/model/record_layout.h"
 #include "catalog/volumes/volume_table.h"
 #include "platform/gui/controls/controls.h"
@@ -101,11 +101,12 @@ std::unique_ptr<voldex::Volume> DirectoryVolume() {
 // The program with its main window and the volume in an open catalog, the
 // directory window shown once.
 struct DirectoryBench {
-  BenchHome home{"voldex-dirbench"};
+  BenchHome home;
   CountingMessageBoxes boxes;
   voldex::bench::BenchProgram program;
 
   DirectoryBench() {
+    program.Open();
     if (!program.window) return;
     voldex::MainWindow& window = *program.window;
     voldex::AppState& state = voldex::App();
@@ -171,5 +172,6 @@ BENCHMARK(BM_LoadDirectoriesFiltered)->Unit(benchmark::kMillisecond)->UseRealTim
 }  // namespace
 
 int main(int argc, char** argv) {
-  return voldex::bench::RunProgramBenchmarks(argc, argv, theBench);
+  return voldex::bench::RunWindowBenchmarks(
+      argc, argv, [] { theBench.emplace(); }, [] { theBench.reset(); });
 }

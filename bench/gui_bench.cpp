@@ -10,15 +10,17 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/bench_catalog.h"
-#include "bench/program_bench.h"
+#include "bench/bench_program.h"
 #include "catalog/file/catalog_file.h"
 #include "catalog/file/catalog_loader.h"
+#include "platform/gui/modules/modules.h"
 #include "platform/gui/modules/resource_module.h"
 #include "platform/gui/windows/application.h"
 #include "platform/gui/windows/message_tap.h"
@@ -41,8 +43,6 @@ namespace {
 
 namespace gui = platform::gui;
 using voldex::bench::BenchCatalog;
-using voldex::bench::BenchHome;
-using voldex::bench::CountingMessageBoxes;
 using voldex::bench::kFileRecords;
 
 // Counts the paints of the meter's window, told apart by its title: the
@@ -67,22 +67,18 @@ class MeterPaints : public QObject {
   int count = 0;
 };
 
-// The generated catalog and the program ready to open it: the libraries
-// beside the build's program, which also passes its own integrity check,
-// and the main window.
+// The generated catalog and the program ready to open it.
 struct GuiBench {
-  BenchHome home{"voldex-guibench"};
+  voldex::bench::BenchHome home;
   BenchCatalog bench;
-  CountingMessageBoxes boxes;
-  std::optional<voldex::bench::BenchProgram> program;
+  voldex::bench::CountingMessageBoxes boxes;
+  voldex::bench::BenchProgram program;
 
   GuiBench() {
     // Only the file is needed; the copy in memory would double the footprint.
     voldex::FreeCatalog(bench.catalog);
-    program.emplace();
-    gui::ProcessPendingMessages();
+    program.Open();
   }
-  std::optional<voldex::MainWindow>& window() { return program->window; }
 };
 
 // Made in main, inside the application's lifetime, which its windows and
@@ -167,12 +163,12 @@ BENCHMARK(BM_LoadCatalog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 // The meter's share of the open: the load under the meter that the open
 // shows over the main window, nothing else.
 void BM_LoadCatalogUnderMeter(benchmark::State& state) {
-  if (!Bench().window()) {
+  if (!Bench().program.window) {
     state.SkipWithError("the main window did not open");
     return;
   }
   const MeterPaints meter;
-  const gui::Hwnd owner = Bench().window()->handle();
+  const gui::Hwnd owner = Bench().program.window->handle();
   TimeAgainstFloor(state, [owner](benchmark::State& timed) {
     return TimeOneLoad(timed, [owner](voldex::Catalog& catalog) {
       return voldex::LoadCatalogWithMeter(catalog, owner);
@@ -187,11 +183,11 @@ BENCHMARK(BM_LoadCatalogUnderMeter)->Unit(benchmark::kMillisecond)->UseManualTim
 // waiting, which paint the refilled volume list. The catalog is closed
 // again outside the time.
 void BM_OpenCatalogInMainWindow(benchmark::State& state) {
-  if (!Bench().window()) {
+  if (!Bench().program.window) {
     state.SkipWithError("the main window did not open");
     return;
   }
-  voldex::MainWindow& window = *Bench().window();
+  voldex::MainWindow& window = *Bench().program.window;
   voldex::AppState& app = voldex::App();
   int itemsAsked = 0;
   // The volume list's drawing requests on their way to the main window.
@@ -234,5 +230,6 @@ BENCHMARK(BM_OpenCatalogInMainWindow)->Unit(benchmark::kMillisecond)->UseManualT
 }  // namespace
 
 int main(int argc, char** argv) {
-  return voldex::bench::RunProgramBenchmarks(argc, argv, theBench);
+  return voldex::bench::RunWindowBenchmarks(
+      argc, argv, [] { theBench.emplace(); }, [] { theBench.reset(); });
 }

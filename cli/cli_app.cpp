@@ -33,12 +33,20 @@ constexpr const char* kUsage =
     "  archives CATALOG VOLUME-ID [--dos] [--json]\n"
     "                  list the archives catalogued on a volume and their members;\n"
     "                  exit status 1 when there are none\n"
+    "  report CATALOG KIND [--options YYNN...] [--long] [-o FILE] [--force]\n"
+    "                  write a report: summary, contents, files, duplicates or\n"
+    "                  archives (1, 2, 3, 4, 8); -o writes the program's own file\n"
+    "                  (CR LF, Windows-1252) and never replaces one without --force\n"
     "  search CATALOG [--name TEXT] [--ext EXT | --class CLASS] [--desc TEXT]\n"
     "         [--dir TEXT] [--min-kb N] [--older DATE | --on DATE | --newer DATE]\n"
     "         [--archives] [--json]\n"
     "                  list the files (or with --archives the archive members) that\n"
     "                  meet every criterion given, as the search dialog does;\n"
     "                  DATE is YYYY-MM-DD; exit status 1 when none does\n"
+    "  export CATALOG [--fields YNYNY] [-o FILE.DBF] [--force]\n"
+    "                  write the catalog's files to a dBase table, beside the\n"
+    "                  catalog or to FILE.DBF; an existing file is replaced only\n"
+    "                  with --force\n"
     "\n"
     "options may come anywhere; --json prints one JSON object per line, --dos\n"
     "only what the 16-bit catalog records hold, as the 16-bit program shows it\n";
@@ -72,7 +80,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   if (command == "catalog") return RunCatalogCommand(rest, settings, out, err);
   if (command == "list-archive") return RunListArchiveCommand(rest, out, err);
   if (command == "archives") return RunArchivesCommand(rest, settings, out, err);
+  if (command == "report") return RunReportCommand(rest, settings, out, err);
   if (command == "search") return RunSearchCommand(rest, settings, out, err);
+  if (command == "export") return RunExportCommand(rest, out, err);
   if (command == "help" || command == "--help" || command == "-h") {
     out << kUsage;
     return kExitOk;

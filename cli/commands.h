@@ -45,6 +45,12 @@ namespace voldex::cli {
 [[nodiscard]] int RunArchivesCommand(const std::vector<std::string>& arguments,
                                      const ProgramSettings& settings, std::ostream& out,
                                      std::ostream& err);
+// voldex-cli report CATALOG KIND [--options YYNN...] [--long] [-o FILE]
+// [--force]: writes one of the catalog-wide reports, the program's own, to
+// standard output or to a new file.
+[[nodiscard]] int RunReportCommand(const std::vector<std::string>& arguments,
+                                   const ProgramSettings& settings, std::ostream& out,
+                                   std::ostream& err);
 
 // voldex-cli search CATALOG [--name TEXT] [--ext EXT | --class CLASS]
 // [--desc TEXT] [--dir TEXT] [--min-kb N] [--older DATE | --on DATE |
@@ -53,6 +59,12 @@ namespace voldex::cli {
 // criteria, as the search dialog reads and tests them; fails when none does.
 [[nodiscard]] int RunSearchCommand(const std::vector<std::string>& arguments,
                                    const ProgramSettings& settings, std::ostream& out,
+                                   std::ostream& err);
+// voldex-cli export CATALOG [--fields YNYNY] [-o FILE.DBF] [--force]: writes
+// the dBase table of the catalog, beside it or where -o says, with the
+// fields of DBF_Fields or of --fields; refuses to replace a file already
+// there unless --force is given.
+[[nodiscard]] int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& out,
                                    std::ostream& err);
 
 }  // namespace voldex::cli

@@ -39,6 +39,14 @@ inline constexpr int kIdcLeftStatus = 203;
 inline constexpr int kIdcRightStatus = 204;
 inline constexpr int kIdcLeftStatusFrame = 205;
 
+// The file list window's status line: the view and count on the left, the
+// hints and the selected file's whole path on the right, each in a black
+// frame.
+inline constexpr int kIdcFileListLeftStatus = 213;
+inline constexpr int kIdcFileListLeftStatusFrame = 214;
+inline constexpr int kIdcFileListRightStatus = 215;
+inline constexpr int kIdcFileListRightStatusFrame = 216;
+
 // The catalog lists, each in its own window.
 inline constexpr int kIdcVolumeList = 501;
 inline constexpr int kIdcFileList = 502;
@@ -228,5 +236,82 @@ inline constexpr int kIdcFileScrollBar = 107;
 inline constexpr int kIdcFileDescription = 108;
 inline constexpr int kIdcFileGroup = 109;
 inline constexpr int kIdcFileLocation = 110;
+
+// Dialogs ReportOptions, PrintList and PrintLabels.
+// ReportOptions: check box kIdcReportOptionBase + n stands for position n
+// of the report-option string.
+inline constexpr int kIdcReportOptionBase = 100;
+inline constexpr int kIdcReportStatistics = kIdcReportOptionBase + 1;
+inline constexpr int kIdcReportGroup = kIdcReportOptionBase + 2;
+inline constexpr int kIdcReportLocation = kIdcReportOptionBase + 3;
+inline constexpr int kIdcReportOwner = kIdcReportOptionBase + 4;
+inline constexpr int kIdcReportFreeSpace = kIdcReportOptionBase + 5;
+inline constexpr int kIdcReportFileCount = kIdcReportOptionBase + 6;
+inline constexpr int kIdcReportVolumeDescription = kIdcReportOptionBase + 7;
+inline constexpr int kIdcReportSize = kIdcReportOptionBase + 8;
+inline constexpr int kIdcReportDate = kIdcReportOptionBase + 9;
+inline constexpr int kIdcReportVolume = kIdcReportOptionBase + 10;
+inline constexpr int kIdcReportDirectory = kIdcReportOptionBase + 11;
+inline constexpr int kIdcReportFileDescription = kIdcReportOptionBase + 12;
+// PrintList: to VOLDEX.LST, appended or overwritten, shown in the editor
+// when ready; or to the printer.
+inline constexpr int kIdcPrintAppend = 104;
+inline constexpr int kIdcPrintOverwrite = 105;
+inline constexpr int kIdcPrintToFile = 106;
+inline constexpr int kIdcPrintToPrinter = 107;
+inline constexpr int kIdcPrintShowFile = 108;
+// PrintLabels: the volumes to choose from, and the run and cancel buttons.
+inline constexpr int kIdcLabelVolumes = 109;
+inline constexpr int kIdcLabelCancel = 114;
+inline constexpr int kIdcLabelRun = 115;
+
+// Dialog SelectGroup: the five lists a volume group is chosen from, and the
+// text to look for in the volumes' descriptions.
+inline constexpr int kIdcGroupList = 101;
+inline constexpr int kIdcLocationList = 102;
+inline constexpr int kIdcOwnerList = 103;
+inline constexpr int kIdcFreeSpaceList = 106;
+inline constexpr int kIdcGroupDescription = 107;
+inline constexpr int kIdcDiskTypeList = 108;
+
+// Dialog Search: the criteria, the criterion date on three scroll bars, and
+// the group's counts (or the progress of a search in archives). Search
+// files is kIdcFiles, close kIdcCancel.
+inline constexpr int kIdcSearchDateBox = 102;  // its caption is the criterion date
+inline constexpr int kIdcSearchYear = 104;
+inline constexpr int kIdcSearchMonth = 105;
+inline constexpr int kIdcSearchDay = 106;
+inline constexpr int kIdcSearchOlder = 107;
+inline constexpr int kIdcSearchFrom = 108;
+inline constexpr int kIdcSearchNewer = 109;
+inline constexpr int kIdcSearchDate = 110;
+inline constexpr int kIdcSearchStatus = 111;
+inline constexpr int kIdcSearchClear = 340;
+inline constexpr int kIdcSearchArchives = 341;
+inline constexpr int kIdcSearchName = 401;
+inline constexpr int kIdcSearchDescription = 403;
+inline constexpr int kIdcSearchDirectory = 404;
+inline constexpr int kIdcSearchSize = 405;
+inline constexpr int kIdcSearchExtension = 510;  // extension or class name
+
+// Dialog Export: the check boxes of the optional fields, in the order of
+// the table's fields and of DBF_Fields; field n (1 to 5) is
+// kIdcFirstExportField + n - 1.
+inline constexpr int kIdcExportDirectory = 101;
+inline constexpr int kIdcExportVolumeId = 102;
+inline constexpr int kIdcExportDate = 103;
+inline constexpr int kIdcExportSize = 104;
+inline constexpr int kIdcExportDescription = 105;
+inline constexpr int kIdcFirstExportField = kIdcExportDirectory;
+
+// Dialog PRINTERSETUP: the installed printers and the buttons beside them.
+inline constexpr int kIdcPrinterOk = 101;
+inline constexpr int kIdcPrinterProperties = 103;  // "Setup..."
+inline constexpr int kIdcPrinterControl = 104;     // the desktop's printer settings
+inline constexpr int kIdcPrinterList = 105;
+// Dialog ABORTDIAG, shown while a listing prints: its stop button and the
+// frame around its text.
+inline constexpr int kIdcStopPrinting = 792;
+inline constexpr int kIdcStopFrame = 793;
 
 }  // namespace voldex::resources

@@ -30,30 +30,43 @@ declare -A ALLOWED=(
   [catalog]="platform resources"
   [settings]="platform catalog"
   [scan]="platform catalog settings arclist"
-  [cli]="platform catalog settings scan arclist"
+  [cli]="platform catalog settings scan arclist reports/dbase reports/generator"
+  # The reports without windows: the generator reads the catalog and, for
+  # the archive contents report, the listings through the scan's reader.
+  [reports/generator]="platform catalog settings scan arclist"
   # The program's own code with windows.
   [widgets]="platform platform/gui catalog resources resources/program"
-  [ops]="platform platform/gui catalog settings resources"
+  [ops]="platform platform/gui catalog settings scan resources"
+  # The report options, print listing and disk label dialogs.
+  [reports/dialogs]="platform platform/gui catalog settings resources ops reports/generator
+                     reports/printing"
+  # Reports, printing and export.
+  [reports/printing]="platform platform/gui catalog resources"
   [ui]="platform platform/gui resources resources/program catalog settings bitbutton widgets
         ops"
   [ui/app]="platform platform/gui resources resources/program catalog settings bitbutton widgets
             ops ui/catalog_commands ui/cataloguing ui/command_map ui/directory_list ui/file_list
-            ui/languages ui/list_painting ui/lists ui/main_window"
+            ui/languages ui/list_painting ui/lists ui/main_window reports/dialogs
+            reports/generator"
   [ui/catalog_commands]="platform platform/gui catalog settings widgets ui/app"
   [ui/cataloguing]="platform platform/gui resources resources/program catalog settings scan arclist
                     bitbutton widgets ui/app ui/lists ui/list_painting"
   [ui/file_list]="platform platform/gui resources resources/program catalog settings bitbutton
-                   widgets ops ui/app ui/languages ui/lists ui/list_painting"
+                   widgets ops ui/app ui/languages ui/lists ui/list_painting reports/generator"
   [ui/directory_list]="platform platform/gui resources resources/program catalog settings bitbutton
                         ui/app ui/languages ui/lists ui/list_painting"
   [ui/command_map]="platform platform/gui resources catalog settings scan ui/app ui/lists
-                    ui/cataloguing"
+                    ui/cataloguing reports/dialogs reports/generator"
   [ui/languages]="platform/gui resources settings ui/app"
   [ui/list_painting]="platform platform/gui resources catalog settings bitbutton"
   [ui/lists]="platform platform/gui catalog ui/list_painting"
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
                     widgets ops ui/app ui/catalog_commands ui/cataloguing ui/command_map
-                    ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists"
+                    ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists
+                    reports/export_dialog reports/printing"
+  # The dBase export: the table without windows, and its dialog.
+  [reports/dbase]="platform catalog settings"
+  [reports/export_dialog]="platform platform/gui catalog settings resources reports/dbase"
   # Tests, benchmarks and fuzz targets reach whatever they exercise.
   [tests]="*"
   [bench]="*"

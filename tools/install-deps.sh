@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   zip unzip arj unar jlha-utils arc libarchive-tools
+  python3-dbfread
+  poppler-utils
 )
 
 missing=()

@@ -24,6 +24,7 @@ enum MessageNumber : int {
   kMsgCatalogFull = 1038,
   kMsgIncompleteCatalog = 1040,
   kMsgSaveFailedNothingChanged = 1042,
+  kMsgExportFailed = 1046,
   kMsgArchiveKindUnknown = 1100,
   kMsgArchivesNotCatalogued = 1102,
   kMsgClipboardFull = 1104,

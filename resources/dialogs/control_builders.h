@@ -34,6 +34,19 @@ constexpr gui::DialogControlTemplate BitButton(int id, const char* text, int x, 
           .cy = 27};
 }
 
+// A standard push button of the usual size.
+constexpr gui::DialogControlTemplate PushButton(int id, const char* text, int x, int y,
+                                                std::uint32_t kind = gui::kBsPushButton) {
+  return {.id = id,
+          .className = gui::kButtonClass,
+          .text = text,
+          .style = kTabStop | kind,
+          .x = x,
+          .y = y,
+          .cx = 50,
+          .cy = 14};
+}
+
 constexpr gui::DialogControlTemplate Label(const char* text, int x, int y, int cx,
                                            int cy = kLineHeight) {
   return {.id = gui::kUnnamedControl,
@@ -78,6 +91,33 @@ constexpr gui::DialogControlTemplate GroupBox(const char* text, int x, int y, in
           .className = gui::kButtonClass,
           .text = text,
           .style = gui::kWsVisible | gui::kBsGroupBox,
+          .x = x,
+          .y = y,
+          .cx = cx,
+          .cy = cy};
+}
+
+// A check box or radio button one line high, its text to the right. The
+// style names its kind and whether it is a tab stop or starts a group.
+constexpr gui::DialogControlTemplate ChoiceButton(int id, const char* text, std::uint32_t style,
+                                                  int x, int y, int cx) {
+  return {.id = id,
+          .className = gui::kButtonClass,
+          .text = text,
+          .style = gui::kWsVisible | style,
+          .x = x,
+          .y = y,
+          .cx = cx,
+          .cy = 10};
+}
+
+// A black frame around a status field; the field comes after it in the
+// template, so that it stays on top.
+constexpr gui::DialogControlTemplate BlackFrame(int id, int x, int y, int cx, int cy) {
+  return {.id = id,
+          .className = gui::kStaticClass,
+          .text = "",
+          .style = gui::kWsVisible | gui::kSsBlackFrame,
           .x = x,
           .y = y,
           .cx = cx,

@@ -13,6 +13,8 @@ namespace {
 using platform::gui::DialogControlTemplate;
 using platform::gui::DialogTemplate;
 namespace gui = platform::gui;
+using dialog_controls::BlackFrame;
+using dialog_controls::Field;
 using dialog_controls::kBitButtonClass;
 
 constexpr std::uint32_t kToolButton = gui::kWsVisible | gui::kWsTabStop | gui::kBsPushButton;
@@ -56,38 +58,10 @@ constexpr std::array kMainWindowControls = {
     ToolButton(kIdcFileManager, "", 308),
     ToolButton(kIdcTaskManager, "", 333),
     // The frames before the fields inside them, which stay on top.
-    DialogControlTemplate{.id = kIdcLeftStatusFrame,
-                          .className = gui::kStaticClass,
-                          .text = "",
-                          .style = gui::kWsVisible | gui::kSsBlackFrame,
-                          .x = 1,
-                          .y = 233,
-                          .cx = 204,
-                          .cy = 12},
-    DialogControlTemplate{.id = kIdcRightStatusFrame,
-                          .className = gui::kStaticClass,
-                          .text = "",
-                          .style = gui::kWsVisible | gui::kSsBlackFrame,
-                          .x = 206,
-                          .y = 233,
-                          .cx = 146,
-                          .cy = 12},
-    DialogControlTemplate{.id = kIdcLeftStatus,
-                          .className = gui::kStaticClass,
-                          .text = "Text",
-                          .style = gui::kWsVisible | gui::kSsLeft,
-                          .x = 4,
-                          .y = 235,
-                          .cx = 204,
-                          .cy = 8},
-    DialogControlTemplate{.id = kIdcRightStatus,
-                          .className = gui::kStaticClass,
-                          .text = "Text",
-                          .style = gui::kWsVisible | gui::kSsLeft,
-                          .x = 212,
-                          .y = 235,
-                          .cx = 137,
-                          .cy = 8},
+    BlackFrame(kIdcLeftStatusFrame, 1, 233, 204, 12),
+    BlackFrame(kIdcRightStatusFrame, 206, 233, 146, 12),
+    Field(kIdcLeftStatus, "Text", 4, 235, 204),
+    Field(kIdcRightStatus, "Text", 212, 235, 137),
 };
 
 // A top-level window of the layer has a caption, a system menu, a sizing

@@ -64,6 +64,10 @@ constexpr std::array kMessageStrings = std::to_array<StringEntry>({
      "A disk-error occured while saving catalog % ! The catalog file was left as it was "
      "before this run ; nothing was saved."},
     {1043, "Unable to save catalog"},
+    {1046,
+     "Unable to write the database file % ! Nothing was exported ; a file of that name that was "
+     "there before is left as it was."},
+    {1047, "Export failed"},
     {1100, "Voldex can only show the contents of ARJ, ZIP, LZH, ZOO, PAK and ARC archives"},
     {1101, "Archive-contents not available"},
     {1102, "The contents of archive-files on volume % have not been cataloged"},

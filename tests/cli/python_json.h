@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "tests/support/command_output.h"
 #include "tests/support/temp_dir.h"
 
 namespace voldex::cli {
@@ -27,15 +27,7 @@ inline std::string PythonReading(std::string_view jsonLines) {
       "    print(\" \".join(f\"{k}={v!r}\" for k, v in members.items()))\n"
       "' '" +
       file.string() + "' 2>&1";
-  std::string reading;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-      reading.append(buffer, got);
-    }
-    pclose(pipe);
-  }
-  return reading;
+  return test::CommandOutput(command);
 }
 
 }  // namespace voldex::cli

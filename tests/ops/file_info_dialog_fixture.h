@@ -23,6 +23,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialogs/file_info_dialogs.h"
 #include "tests/gui/dialog_fixture.h"
+#include "tests/gui/modal_step.h"
 #include "tests/ops/file_info_volume.h"
 #include "tests/ops/file_list_host.h"
 #include "tests/support/catalog_builder.h"
@@ -82,31 +83,9 @@ class FileInfoDialogTest : public testing::Test {
   // once it shows; a dialog the step left open is cancelled after it.
   // Answers whether a dialog came.
   bool InFileInfo(const std::function<void(gui::Hwnd)>& step, const ArchiveOpener& opener = {}) {
-    struct Run {
-      std::function<void(gui::Hwnd)> step;
-      gui::Hwnd host = 0;
-      bool over = false;
-      bool came = false;
-    };
-    auto run = std::make_shared<Run>(Run{step, host_.handle()});
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [run, poll] {
-      if (run->over) return;
-      const gui::Hwnd dialog = DialogWithFocus(run->host);
-      if (dialog == 0) {
-        QTimer::singleShot(0, *poll);
-        return;
-      }
-      run->came = true;
-      run->step(dialog);
-      if (gui::IsWindow(dialog)) Press(dialog, platform::kIdCancel);
-    };
-    QTimer::singleShot(0, *poll);
-    ShowFileInformation(host_.handle(), ListBoxHandle(), catalog_, opener);
-    run->over = true;
-    gui::ProcessPendingMessages();
-    *poll = nullptr;
-    return run->came;
+    return InModalDialog(
+        host_.handle(),
+        [&] { ShowFileInformation(host_.handle(), ListBoxHandle(), catalog_, opener); }, step);
   }
 
   static void Press(gui::Hwnd dialog, int id) {
@@ -140,14 +119,6 @@ class FileInfoDialogTest : public testing::Test {
   std::optional<gui::MessageTap> removals_;
 
  private:
-  // The dialog the focus is in, other than the host.
-  static gui::Hwnd DialogWithFocus(gui::Hwnd host) {
-    for (gui::Hwnd w = gui::GetFocus(); w != 0; w = gui::GetParent(w)) {
-      if (w != host && gui::GetClassName(w) == gui::kDialogClass) return w;
-    }
-    return 0;
-  }
-
   static inline gui::ModuleHandle buttons_ = nullptr;
 };
 

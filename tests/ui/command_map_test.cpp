@@ -24,6 +24,7 @@
 #include "tests/gui/image_screenshots.h"
 #include "tests/gui/popup_frame_checks.h"
 #include "tests/ui/app_fixture.h"
+#include "tests/ui/recording_starter.h"
 #include "ui/catalog_commands/open_catalog.h"
 #include "ui/command_map/about_window.h"
 
@@ -369,18 +370,7 @@ TEST_F(CommandMapTest, EachAboutCommandOpensAWindowOfTheLogosSizeThatItsButtonCl
   EXPECT_EQ(window.aboutWindows().OpenWindows(), std::vector<gui::Hwnd>{open[1]});
 }
 
-// Records the command lines started and answers from a script.
-class RecordingStarter : public gui::ProgramStarter {
- public:
-  RecordingStarter() { gui::SetProgramStarter(this); }
-  ~RecordingStarter() override { gui::SetProgramStarter(nullptr); }
-  gui::ProgramStartResult Start(std::string_view commandLine) override {
-    started.emplace_back(commandLine);
-    return result;
-  }
-  gui::ProgramStartResult result = gui::kStartSucceeded;
-  std::vector<std::string> started;
-};
+using test::RecordingStarter;
 
 TEST_F(CommandMapTest, TheFileAndTaskManagerButtonsStartTheirSettingsPrograms) {
   MainWindow& window = OpenWindow();

@@ -388,6 +388,40 @@ TEST_F(DirectoryCommandTest, TheCommandNeedsASelectedVolume) {
   EXPECT_NE(boxes_.shown()[1].text.find("First select a volume"), std::string::npos);
 }
 
+// Without a test's own opener, the files of a directory open in the
+// program's file list window, which the directories command made first.
+TEST_F(DirectoryCommandTest, ADoubleClickedDirectoryShowsItsFilesInTheFileListWindow) {
+  test::RawCatalog raw;
+  raw.S(kCreated, kUpdated);
+  raw.V({.id = "TOOLS", .fileCount = 2, .directoryCount = 2})
+      .W("")
+      .P("[root]", 0, 100, 1)
+      .P("DOS\\", 1, 5300, 1)
+      .F({"COMMAND COM", 1, 5300})
+      .F({"README  TXT", 0, 100});
+  const std::filesystem::path path = home_.DriveC() / "cats" / "tools.cat";
+  std::filesystem::create_directories(path.parent_path());
+  test::WriteHostFile(path, raw.bytes());
+  OpenWithCatalog("TOOLS.CAT");
+  SelectItem(0);
+  Command(res::kCmdVolumeDirectories);
+  ASSERT_NE(window_->fileListWindow(), nullptr) << "made before the directory window";
+  const gui::Hwnd files = window_->fileListWindow()->handle();
+  EXPECT_FALSE(gui::IsWindowVisible(files));
+
+  DirectoryListWindow& directories = *window_->directories().window();
+  const gui::Rect item = gui::ListBox(directories.list()).ItemRect(1);
+  gui::SendMessage(directories.list(), gui::kWmLButtonDblClk, gui::kMkLButton,
+                   gui::MakeLParam(20, static_cast<std::uint16_t>(item.top + 5)));
+
+  EXPECT_TRUE(gui::IsWindowVisible(files));
+  EXPECT_EQ(gui::GetWindowText(files).rfind("Vol. TOOLS Dir. DOS", 0), 0u)
+      << gui::GetWindowText(files);
+  const gui::ListBox listed(window_->fileListWindow()->list());
+  ASSERT_EQ(listed.Count(), 1);
+  EXPECT_EQ(reinterpret_cast<const FileRecord*>(listed.Data(0))->Name(), "COMMAND COM");
+}
+
 // A fresh program reads where the window stood last from DL_Display.
 TEST_F(DirectoryCommandTest, TheWindowStandsWhereItWasLastPut) {
   ASSERT_TRUE(SaveWindowPlacement(kDirectoryListNumber, ScreenRect{60, 70, 460, 420},

@@ -4,6 +4,8 @@
 
 #include "catalog/format/text_format.h"
 #include "tests/support/catalog_builder.h"
+#include "tests/support/host_disk_builder.h"
+#include "tests/support/scoped_time_zone.h"
 #include "tests/ui/painting_checks.h"
 
 namespace voldex::test {
@@ -165,6 +167,92 @@ TEST_F(FileItemPainterTest, SelectedFileHasAPressedIconCell) {
                 FileDisplayChoice::kDescriptions);
   EXPECT_TRUE(HasSunkenCell(dc_, Rect{0, 100, 38, 140}));
   EXPECT_EQ(dc_.calls().front().brush.colour, platform::gui::Rgb(128, 128, 128));
+}
+
+// A file the host told the scan about: a long name, a true size past the
+// records' 2 GiB, a time in 2024 and a directory with a long name.
+class LongNameItemTest : public FileItemPainterTest {
+ protected:
+  LongNameItemTest() {
+    DirectoryRecord& root = *volume_->firstDirectory;
+    DirectoryRecord& docs = AddDirectory(*volume_, "DOCS\\", 2);
+    SetHostDirectory(*volume_, docs, root, "DOCS");
+    DirectoryRecord& letters = AddDirectory(*volume_, "DOCS\\LETTER~1\\", 3);
+    SetHostDirectory(*volume_, letters, docs, "Letters 2024 to the council");
+    FileRecord& file =
+        AddFile(*volume_, FileSpec("BEACHA~1JPE", 3, 1234, "The last evening", kDate));
+    SetHostFile(*volume_, file, "beach at sunset on the very last evening.jpeg", 5'000'000'000,
+                kNoon2March2024);
+    file_ = &file;
+  }
+
+  // 2 March 2024, noon UTC.
+  static constexpr std::int64_t kNoon2March2024 = 1'709'380'800;
+  ScopedTimeZone utc_{"UTC0"};
+  FileRecord* file_ = nullptr;
+};
+
+// The fixed columns take 20 + 59, 20 + 60 (a full date) and 20 + 71 up to
+// the text area's right edge at 399; the name gets the 99 left from x 50.
+TEST_F(LongNameItemTest, DualLineNameTakesTheRoomTheFiguresLeaveAndIsCutToIt) {
+  const ListDisplay display = FileDisplay(kIconDualLine3D);
+  file_->tagged = true;
+  PaintFileItem(Request(display, kDualLineItem), *file_, FileDisplayChoice::kDescriptions);
+
+  const RecordedCall name = Text("beach at sunset\x85");
+  EXPECT_EQ(name.rect, (Rect{50, 102, 149, 118}));
+  EXPECT_EQ(name.font, display.boldFont);
+  EXPECT_EQ(Text("5,000.0M").rect, (Rect{169, 102, 228, 118}));
+  EXPECT_EQ(Text("02-03-2024").rect, (Rect{248, 102, 308, 118}));
+  EXPECT_EQ(Text("ARCHIVE1").rect, (Rect{328, 102, 399, 118}));
+  EXPECT_EQ(Text("The last evening").rect, (Rect{50, 120, 400, 136}));
+  ASSERT_EQ(dc_.Bitmaps().size(), 1u);
+  EXPECT_EQ(dc_.Bitmaps()[0].from, (Point{150, 106}));
+  // The icon still follows the stored name's extension.
+  EXPECT_EQ(dc_.Icons()[0].icon, resources_.IconOf(FileKindIcon::kTxt));
+}
+
+TEST_F(LongNameItemTest, DualLineShowsTheLongPathAndANameThatFitsWhole) {
+  const ListDisplay display = FileDisplay(kIconDualLine);
+  PaintFileItem(Request(display, Rect{0, 100, 700, 140}), *file_, FileDisplayChoice::kDirectories);
+  EXPECT_EQ(Text("beach at sunset on the very last evening.jpeg").rect, (Rect{50, 102, 449, 118}));
+  EXPECT_EQ(Text("DOCS/Letters 2024 to the council").rect, (Rect{50, 120, 700, 136}));
+  EXPECT_FALSE(dc_.FindText("The last evening"));
+}
+
+// Single line with descriptions: 20 + 59 and the description's gap of 10
+// fixed, half of the 308 left to the name, the rest to the description.
+TEST_F(LongNameItemTest, SingleLineSharesTheRoomWithTheDescription) {
+  const ListDisplay display = FileDisplay(kSingleLine3D);
+  file_->tagged = true;
+  PaintFileItem(Request(display, kSingleLineItem), *file_, FileDisplayChoice::kDescriptions);
+  EXPECT_TRUE(HasRaisedCell(dc_, Rect{0, 100, 157, 119}));
+  EXPECT_TRUE(HasOutline(dc_, Rect{158, 100, 400, 119}));
+  EXPECT_EQ(Text("beach at sunset on the v\x85").rect, (Rect{3, 102, 157, 119}));
+  EXPECT_EQ(Text("5,000.0M").rect, (Rect{177, 102, 236, 119}));
+  EXPECT_EQ(Text("The last evening").rect, (Rect{246, 102, 400, 119}));
+  EXPECT_EQ(dc_.Bitmaps()[0].from, (Point{162, 106}));
+}
+
+// With directories: 20 + 60, 10 + 71 and 10 fixed, half of 226 to the
+// name; the path is cut to the 113 pixels after the volume ID.
+TEST_F(LongNameItemTest, SingleLineSharesTheRoomWithThePathAndCutsBoth) {
+  const ListDisplay display = FileDisplay(kSingleLineStandard);
+  PaintFileItem(Request(display, kSingleLineItem), *file_, FileDisplayChoice::kDirectories);
+  EXPECT_FALSE(HasAnyCell(dc_));
+  EXPECT_EQ(Text("beach at sunset o\x85").rect, (Rect{3, 102, 116, 119}));
+  EXPECT_EQ(Text("02-03-2024").rect, (Rect{136, 102, 196, 119}));
+  EXPECT_EQ(Text("ARCHIVE1").rect, (Rect{206, 102, 277, 119}));
+  EXPECT_EQ(Text("DOCS/Letters 2024\x85").rect, (Rect{287, 102, 400, 119}));
+}
+
+TEST_F(LongNameItemTest, AHostFileInTheRootShowsNoPathAndAShortNameInOneColumn) {
+  const ListDisplay display = FileDisplay(kIconDualLine3D);
+  FileRecord& file = AddFile(*volume_, FileSpec("README  TXT", 0, 10, "", kDate));
+  SetHostFile(*volume_, file, "", -1, kNoon2March2024);
+  PaintFileItem(Request(display, kDualLineItem), file, FileDisplayChoice::kDirectories);
+  EXPECT_EQ(TextsDrawn(), (std::vector<std::string>{"README.TXT", "10", "02-03-2024", "ARCHIVE1"}));
+  EXPECT_EQ(Text("README.TXT").rect, (Rect{50, 102, 149, 118}));
 }
 
 }  // namespace

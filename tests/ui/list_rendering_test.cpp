@@ -4,6 +4,7 @@
 // VOLDEX_SCREENSHOTS names a directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -12,10 +13,13 @@
 #include "platform/gui/drawing/image_surface.h"
 #include "tests/gui/image_screenshots.h"
 #include "tests/support/catalog_builder.h"
+#include "tests/support/host_disk_builder.h"
+#include "tests/support/scoped_time_zone.h"
 #include "tests/ui/painting_checks.h"
 #include "ui/list_painting/archive_item_painter.h"
 #include "ui/list_painting/directory_item_painter.h"
 #include "ui/list_painting/file_item_painter.h"
+#include "ui/list_painting/file_item_texts.h"
 #include "ui/list_painting/list_measuring.h"
 #include "ui/list_painting/volume_item_painter.h"
 
@@ -180,6 +184,50 @@ TEST_F(ListRenderingTest, FileList) {
   const int singleExtensionRight = 3 + single.display.baseNameWidth + single.display.extensionWidth;
   EXPECT_TRUE(
       picture.BitmapAt(*resources_.tagMark, {singleExtensionRight + 5, single.rect.top + 6}));
+}
+
+// Files the host told the scan about, with real fonts: the long names cut
+// to their columns, the full dates and the long paths.
+TEST_F(ListRenderingTest, FileListWithLongNames) {
+  const ScopedTimeZone utc("UTC0");
+  std::unique_ptr<Volume> volume = MakeVolume("PHOTOS");
+  DirectoryRecord& holiday = AddDirectory(*volume, "HOLIDA~1\\", 1);
+  SetHostDirectory(*volume, holiday, *volume->firstDirectory, "Holiday Photos 2024");
+  constexpr std::int64_t kNoon2March2024 = 1'709'380'800;
+  const struct {
+    const char* stored;
+    const char* host;
+    std::int64_t size;
+  } specs[] = {
+      {"BEACHA~1JPE", "beach at sunset on the very last evening of the holiday.jpeg", 3000},
+      {"DISKIM~1ISO", "disk image backup.iso", 5'000'000'000},
+      {"HARBOU~1JPE", "harbour.jpeg", 2000},
+  };
+  std::vector<FileRecord*> files;
+  for (const auto& spec : specs) {
+    FileRecord& file = AddFile(*volume, FileSpec(spec.stored, 1, 0, "The last evening"));
+    SetHostFile(*volume, file, spec.host, spec.size, kNoon2March2024);
+    files.push_back(&file);
+  }
+  files[0]->tagged = true;
+
+  ListPicture picture(kFileListNumber, {1, 2, 3, 4, 5}, resources_);
+  const auto items = picture.Paint([&](const ItemPaintRequest& request, int index) {
+    PaintFileItem(request, *files[static_cast<std::size_t>(index)],
+                  index == 2 ? FileDisplayChoice::kDirectories : FileDisplayChoice::kDescriptions);
+  });
+  SaveScreenshot(picture.surface(), "list_items_files_long_names");
+
+  // The tag mark follows the name's widened column, which ends where the
+  // figures leave room.
+  const PaintedItem& tagged = Item(items, kIconDualLine3D, 0);
+  const ListDisplay& display = tagged.display;
+  ImageSurface scratch(1, 1, kGap);
+  scratch.dc().SelectFont(display.normalFont);
+  const int fullDate = std::max(display.dateWidth, scratch.dc().TextExtent(kWidestFullDate).width);
+  const int fixed = 20 + display.numberWidth + 20 + fullDate + 20 + display.nameWidth;
+  const int nameRight = kListWidth - 1 - fixed;
+  EXPECT_TRUE(picture.BitmapAt(*resources_.tagMark, {nameRight + 1, tagged.rect.top + 6}));
 }
 
 TEST_F(ListRenderingTest, DirectoryList) {

@@ -39,7 +39,7 @@
 #include "tests/ui/app_fixture.h"
 #include "tests/ui/recording_help.h"
 #include "ui/catalog_commands/open_catalog.h"
-#include "ui/main_window/main_window_layout.h"
+#include "ui/lists/list_window_layout.h"
 
 namespace voldex {
 namespace {
@@ -200,9 +200,9 @@ TEST_F(MainWindowTest, TheStatusLineFollowsTheLayoutRuleFromTheFirstPaint) {
   gui::ProcessPendingMessages();
   const gui::Hwnd main = window.handle();
   const gui::Rect client = gui::GetClientRect(main);
-  const MainWindowLayout rule = LayOutMainWindow(client.Width(), client.Height(), false,
+  const ListWindowLayout rule = LayOutListWindow(client.Width(), client.Height(), false,
                                                  gui::GetClientRect(window.volumeList()).Height());
-  EXPECT_EQ(PlaceInClient(main, window.volumeList()), rule.volumeList);
+  EXPECT_EQ(PlaceInClient(main, window.volumeList()), rule.list);
   const struct {
     int id;
     gui::Rect place;
@@ -220,8 +220,8 @@ TEST_F(MainWindowTest, TheStatusLineFollowsTheLayoutRuleFromTheFirstPaint) {
 }
 
 TEST(MainWindowLayoutTest, TheRuleForOneSize) {
-  const MainWindowLayout layout = LayOutMainWindow(401, 300, false, 226);
-  EXPECT_EQ(layout.volumeList, (gui::Rect{4, 50, 397, 280}));
+  const ListWindowLayout layout = LayOutListWindow(401, 300, false, 226);
+  EXPECT_EQ(layout.list, (gui::Rect{4, 50, 397, 280}));
   EXPECT_EQ(layout.leftFrame, (gui::Rect{4, 280, 204, 296}));
   EXPECT_EQ(layout.rightFrame, (gui::Rect{206, 280, 397, 296}));
   EXPECT_EQ(layout.leftStatus, (gui::Rect{6, 281, 200, 295}));
@@ -437,7 +437,7 @@ TEST_F(MainWindowTest, TheStatusFieldsHaveBlackFrames) {
   ASSERT_NE(shot, nullptr);
   test::SaveScreenshot(gui::ImageSurface(*shot), "main_window_startup");
   const gui::Rect client = gui::GetClientRect(window.handle());
-  const MainWindowLayout rule = LayOutMainWindow(client.Width(), client.Height(), false,
+  const ListWindowLayout rule = LayOutListWindow(client.Width(), client.Height(), false,
                                                  gui::GetClientRect(window.volumeList()).Height());
   const gui::Colour black = gui::Rgb(0, 0, 0);
   for (const gui::Rect& frame : {rule.leftFrame, rule.rightFrame}) {

@@ -5,6 +5,7 @@
 
 #include "catalog/file/catalog_header.h"
 #include "ops/associations/run_command_line.h"
+#include "ops/search_dialog/search_dialog.h"
 #include "platform/dos/dos_path.h"
 #include "platform/gui/controls/controls.h"
 #include "platform/gui/drawing/system_colours.h"
@@ -14,10 +15,18 @@
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
+#include "reports/export_dialog/export_dialog.h"
+#include "reports/printing/print_job.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
+#include "resources/dialogs/export_dialogs.h"
 #include "resources/dialogs/file_info_dialogs.h"
+#include "resources/dialogs/file_list_dialog.h"
+#include "resources/dialogs/group_dialogs.h"
 #include "resources/dialogs/main_window_dialog.h"
+#include "resources/dialogs/printing_dialogs.h"
+#include "resources/dialogs/report_dialogs.h"
+#include "resources/dialogs/search_dialogs.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
@@ -31,6 +40,7 @@
 #include "ui/command_map/cataloguing_commands.h"
 #include "ui/command_map/help_commands.h"
 #include "ui/command_map/list_colour_command.h"
+#include "ui/command_map/report_commands.h"
 #include "ui/command_map/volume_commands.h"
 #include "ui/command_map/volume_dialog_commands.h"
 #include "ui/languages/command_hints.h"
@@ -39,10 +49,12 @@
 #include "ui/languages/toolbar.h"
 #include "ui/list_painting/control_colour.h"
 #include "ui/list_painting/list_measuring.h"
+#include "ui/lists/list_owner.h"
+#include "ui/lists/list_window_layout.h"
 #include "ui/lists/volume_list.h"
 #include "ui/main_window/command_line_catalog.h"
-#include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/status_hints.h"
+#include "ui/main_window/volume_group_command.h"
 
 namespace voldex {
 
@@ -76,11 +88,6 @@ ScreenRect ScreenRectOf(gui::Hwnd window) {
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-void Place(gui::Hwnd dialog, int id, const gui::Rect& rect) {
-  gui::MoveWindow(gui::GetDlgItem(dialog, id), rect.left, rect.top, rect.Width(), rect.Height(),
-                  true);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(std::vector<std::string> arguments)
@@ -88,7 +95,13 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::MainWindowDialogTemplates());
   gui::RegisterDialogTemplates(res::CataloguingDialogTemplates());
   gui::RegisterDialogTemplates(res::VolumeDialogTemplates());
+  gui::RegisterDialogTemplates(res::FileListDialogTemplates());
   gui::RegisterDialogTemplates(res::FileInfoDialogTemplates());
+  gui::RegisterDialogTemplates(res::GroupDialogTemplates());
+  gui::RegisterDialogTemplates(res::ReportDialogTemplates());
+  gui::RegisterDialogTemplates(res::SearchDialogTemplates());
+  gui::RegisterDialogTemplates(res::ExportDialogTemplates());
+  gui::RegisterDialogTemplates(res::PrintingDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -108,6 +121,9 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
     return 0;
   });
   App().directoriesChanged = [this](Volume& volume) { directories_.DirectoriesChanged(volume); };
+  directories_.SetFilesOpener([this](Volume& volume, DirectoryRecord& directory) {
+    ShowDirectoryFiles(volume, directory);
+  });
   MapCommands();
 }
 
@@ -139,8 +155,11 @@ void MainWindow::MapCommands() {
   }
   for (const int directories : {res::kIdcDirectories, res::kCmdVolumeDirectories}) {
     // The file list window, where the directories' files open, is made
-    // (not shown) before the directory window once it exists.
-    OnCommand(directories, [this] { directories_.ShowDirectories(handle(), volumeList()); });
+    // (not shown) before the directory window.
+    OnCommand(directories, [this] {
+      FileList();
+      directories_.ShowDirectories(handle(), volumeList());
+    });
   }
   OnNotification(res::kIdcVolumeList, gui::kLbnDblClk, &MainWindow::VolumeListDoubleClicked);
   OnCommand(res::kCmdResetTags, [] { ResetFileTags(App()); });
@@ -150,11 +169,27 @@ void MainWindow::MapCommands() {
   }
   OnCommand(res::kCmdListColour,
             [this] { ChooseListColour(App(), handle(), resources_.listColourBrush); });
+  OnCommand(res::kCmdPrinterSetup, [this] { PrinterSetup(handle()); });
   OnCommand(res::kCmdHelpContents, [this] { ShowHelpContents(handle()); });
   OnCommand(res::kCmdHelpSearch, [this] { SearchHelp(handle()); });
   OnCommand(res::kCmdAbout, [this] { aboutWindows_.Open(handle()); });
   OnCommand(res::kIdcFileManager, [this] { RunCommandLine(handle(), App().settings.fileMan); });
   OnCommand(res::kIdcTaskManager, [this] { RunCommandLine(handle(), App().settings.taskMan); });
+  for (const int files : {res::kIdcFiles, res::kCmdVolumeFiles}) {
+    OnCommand(files, &MainWindow::ShowSelectedVolumeFiles);
+  }
+  OnCommand(res::kCmdTaggedFiles, &MainWindow::ShowTaggedFiles);
+  for (const int group : {res::kIdcSelectGroup, res::kCmdSelectGroup}) {
+    OnCommand(group, [this] { SelectVolumeGroupCommand(App(), handle(), volumeList()); });
+  }
+  for (const ReportCommand& command : ReportCommands()) {
+    OnCommand(command.id, [this, run = command.run] { run(handle()); });
+  }
+  for (const int search : {res::kIdcSearch, res::kCmdSearchFiles}) {
+    OnCommand(search, &MainWindow::SearchFiles);
+  }
+  // The dBase export of the current group.
+  OnCommand(res::kCmdExport, [this] { ShowExportDialog(handle(), App().catalog); });
 }
 
 MainWindow::~MainWindow() {
@@ -178,6 +213,7 @@ LResult MainWindow::SetUp(WParam, LParam) {
   gui::SetAcceleratorKey(handle(), gui::kVkF1, res::kCmdHelpContents);
 
   app.today = TodayDosDate();
+  app.searchCriteria = InitialSearchCriteria(app.today);
   app.startupDirectory = platform::dos::CurrentDosDirectory();
   app.catalog.open = false;
   LoadDisplays();
@@ -229,11 +265,7 @@ void MainWindow::OpenCommandLineCatalog() {
 
 void MainWindow::CreateVolumeList(bool recreate) {
   if (recreate && volumeListBox_) {
-    volumeListBox_->list().ResetContent();
-    gui::SendMessage(volumeListBox_->handle(), gui::kWmClose, 0, 0);
-    displays_.Of(kVolumeListNumber) = LoadListDisplay(kVolumeListNumber);
-    gui::PaintSession measuring(handle());
-    MeasureList(displays_.Of(kVolumeListNumber), measuring.dc());
+    RetireListBox(*volumeListBox_, displays_.Of(kVolumeListNumber), kVolumeListNumber, handle());
   }
   volumeListBox_ =
       std::make_unique<VolumeListBox>(displays_.Of(kVolumeListNumber), resources_,
@@ -246,16 +278,13 @@ void MainWindow::CreateVolumeList(bool recreate) {
 }
 
 void MainWindow::LayOut() {
-  const gui::Rect client = gui::GetClientRect(handle());
-  const bool hideToolbar = App().settings.hideToolbar;
-  const gui::Rect list = VolumeListPlace(client.Width(), client.Height(), hideToolbar);
-  gui::MoveWindow(volumeList(), list.left, list.top, list.Width(), list.Height(), true);
-  const MainWindowLayout layout = LayOutMainWindow(client.Width(), client.Height(), hideToolbar,
-                                                   gui::GetClientRect(volumeList()).Height());
-  Place(handle(), res::kIdcLeftStatusFrame, layout.leftFrame);
-  Place(handle(), res::kIdcRightStatusFrame, layout.rightFrame);
-  Place(handle(), res::kIdcLeftStatus, layout.leftStatus);
-  Place(handle(), res::kIdcRightStatus, layout.rightStatus);
+  LayOutListWindowControls(handle(),
+                           {.list = volumeList(),
+                            .leftFrame = res::kIdcLeftStatusFrame,
+                            .rightFrame = res::kIdcRightStatusFrame,
+                            .leftStatus = res::kIdcLeftStatus,
+                            .rightStatus = res::kIdcRightStatus},
+                           App().settings.hideToolbar);
 }
 
 LResult MainWindow::Resized(WParam sizeKind, LParam) {
@@ -267,10 +296,8 @@ LResult MainWindow::Resized(WParam sizeKind, LParam) {
 }
 
 LResult MainWindow::MeasureItem(WParam, LParam request) {
-  auto* measure = gui::ParamAs<gui::MeasureItemRequest>(request);
-  if (measure == nullptr || measure->controlId != res::kIdcVolumeList) return 0;
-  measure->itemHeight = displays_.Of(kVolumeListNumber).itemHeight;
-  return 1;
+  return AnswerMeasureItem(request, res::kIdcVolumeList,
+                           displays_.Of(kVolumeListNumber).itemHeight);
 }
 
 LResult MainWindow::DrawItem(WParam, LParam request) {
@@ -282,11 +309,7 @@ LResult MainWindow::DrawItem(WParam, LParam request) {
       draw->dc->DrawBitmap(*resources_.logo, {draw->itemRect.left, draw->itemRect.top});
     return 1;
   }
-  if (draw->controlId == res::kIdcVolumeList && volumeListBox_) {
-    volumeListBox_->DrawItem(*draw);
-    return 1;
-  }
-  return 0;
+  return PassDrawItem(request, res::kIdcVolumeList, volumeListBox_.get());
 }
 
 void MainWindow::SetStatusText(std::string_view text) {
@@ -315,19 +338,65 @@ LResult MainWindow::MouseMove(WParam, LParam) {
   return 0;
 }
 
+FileListWindow& MainWindow::FileList() {
+  if (!fileListWindow_) {
+    fileListWindow_ = std::make_unique<FileListWindow>(displays_.Of(kFileListNumber), resources_);
+    fileListWindow_->Open(handle());
+  }
+  return *fileListWindow_;
+}
+
+void MainWindow::ShowSelectedVolumeFiles() {
+  AppState& app = App();
+  app.selectedVolume = SelectedVolumeLookup(handle(), app.catalog.open, volumeList());
+  if (app.selectedVolume == nullptr) return;
+  gui::ShowBusyCursor();
+  FileList().ShowVolumeFiles(*app.selectedVolume);
+}
+
+void MainWindow::ShowTaggedFiles() {
+  gui::ShowBusyCursor();
+  FileList().ShowTaggedFiles();
+}
+
+// The list windows that show what the search finds are made (not shown)
+// before the dialog opens.
+void MainWindow::SearchFiles() {
+  AppState& app = App();
+  app.selectedVolume = SelectedVolumeLookup(handle(), app.catalog.open, volumeList());
+  if (app.selectedVolume == nullptr) return;
+  FileList();
+  // The archive list window joins here: ArchiveList();
+  SearchResultViews views;
+  views.showFileResults = [this] { FileList().ShowSearchResult(); };
+  // archiveSortKey and showArchiveMatches come with the archive list window.
+  gui::ShowBusyCursor();
+  SearchDialog dialog(app.catalog, app.searchCriteria, app.settings.fileClasses,
+                      app.settings.archiveDirectory, std::move(views));
+  dialog.Execute(handle());
+  gui::ShowArrowCursor();
+}
+
+void MainWindow::ShowDirectoryFiles(Volume& volume, DirectoryRecord& directory) {
+  FileList().ShowDirectoryFiles(volume, directory);
+}
+
 void MainWindow::ClearVolumeList() {
   volumeListBox_->list().ResetContent();
   directories_.CatalogClosing();
+  if (fileListWindow_) fileListWindow_->CatalogClosing();
 }
 
-// A double click acts as the files button (whose file list window comes in
-// first, here, once it exists), and then a directory window on the screen
-// follows the volume clicked.
+// A double click acts as the files button, and then a directory window on
+// the screen follows the volume clicked.
 void MainWindow::VolumeListDoubleClicked() {
+  ShowSelectedVolumeFiles();
   directories_.ReloadForCurrentVolume(volumeList());
 }
 
 void MainWindow::ShowOpenedCatalog() {
+  // The load has put every volume into the group, as the caption says.
+  ForgetVolumeGroup(App());
   RefillVolumeList(App().catalog, volumeList());
   SetStatusText(App().catalog.path);
   gui::SetWindowText(handle(), kCaption);

@@ -9,6 +9,7 @@
 #include "platform/gui/gui_types.h"
 #include "ui/catalog_commands/catalog_window.h"
 #include "ui/command_map/about_window.h"
+#include "ui/file_list/file_list_window.h"
 #include "ui/list_painting/display_resources.h"
 #include "ui/list_painting/list_display.h"
 #include "ui/lists/volume_list_box.h"
@@ -43,6 +44,14 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   // stores the placements and recent catalogs and closes the window.
   void Exit();
 
+  // The file list window: made on first use, then kept. Button 311,
+  // command 941 and a double click in the volume list show the selected
+  // volume's files; command 912 the tagged files; the directory list window
+  // asks for the files of one of its directories.
+  FileListWindow& FileList();
+  const FileListWindow* fileListWindow() const { return fileListWindow_.get(); }
+  void ShowDirectoryFiles(Volume& volume, DirectoryRecord& directory);
+
   platform::gui::Hwnd Owner() const override { return handle(); }
   void ClearVolumeList() override;
   void ShowOpenedCatalog() override;
@@ -64,6 +73,11 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   void MapCommands();
   void OpenRecentCatalog(int entry);
   void VolumeListDoubleClicked();
+  void ShowSelectedVolumeFiles();
+  void ShowTaggedFiles();
+  // Button 316 and command 950: the search dialog for the selected
+  // volume's catalog.
+  void SearchFiles();
 
   std::vector<std::string> arguments_;
   int lastHint_ = 0;
@@ -72,6 +86,7 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   ListDisplays displays_;
   // Made after the displays, which it draws with.
   std::unique_ptr<VolumeListBox> volumeListBox_;
+  std::unique_ptr<FileListWindow> fileListWindow_;
   AboutWindows aboutWindows_;
   // After the displays and resources it draws with, so that its window
   // goes first.

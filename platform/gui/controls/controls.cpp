@@ -1,5 +1,6 @@
 #include "platform/gui/controls/controls.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <string>
@@ -236,6 +237,25 @@ Rect ListBox::ItemRect(int index) const {
   const MessagePointer token(&rect);
   SendMessage(window_, kLbGetItemRect, static_cast<WParam>(index), token.param());
   return rect;
+}
+
+bool ListBox::IsSelected(int index) const {
+  return SendMessage(window_, kLbGetSel, static_cast<WParam>(index), 0) > 0;
+}
+
+int ListBox::SetSel(bool select, int index) const {
+  return SendMessage(window_, kLbSetSel, select ? 1 : 0, static_cast<LParam>(index));
+}
+
+std::vector<int> ListBox::SelectedItems() const {
+  const int count = SendMessage(window_, kLbGetSelCount, 0, 0);
+  if (count <= 0) return {};
+  std::vector<int> items(static_cast<std::size_t>(count));
+  const MessagePointer token(items.data());
+  const int copied =
+      SendMessage(window_, kLbGetSelItems, static_cast<WParam>(count), token.param());
+  items.resize(static_cast<std::size_t>(std::max(copied, 0)));
+  return items;
 }
 
 ComboBox::ComboBox(Hwnd window) : TextList(window, kComboBoxMessages) {}

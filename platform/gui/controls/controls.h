@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gui/drawing/device_context.h"
 #include "platform/gui/gui_types.h"
@@ -133,6 +134,13 @@ class ListBox : public TextList {
   int SetTopIndex(int index) const;
   // The item's rectangle in the list's client area.
   Rect ItemRect(int index) const;
+
+  // Of a list with kLbsMultipleSel: whether the item is selected; selects
+  // or deselects it (-1: every item), kLbErr for a wrong index; the
+  // selected items' indexes, top to bottom.
+  bool IsSelected(int index) const;
+  int SetSel(bool select, int index) const;
+  std::vector<int> SelectedItems() const;
 };
 
 // A combo box by its window handle: the list part as a list box, the text

@@ -150,7 +150,12 @@ enum ControlMessage : unsigned {
   kLbInsertString = kWmUser + 2,
   kLbDeleteString = kWmUser + 3,
   kLbResetContent = kWmUser + 5,
+  // Of a multiple-selection list: the word selects (1) or deselects (0)
+  // the item in the long, -1 for every item.
+  kLbSetSel = kWmUser + 6,
   kLbSetCurSel = kWmUser + 7,
+  // Whether the item in the word is selected: 1 or 0.
+  kLbGetSel = kWmUser + 8,
   kLbGetCurSel = kWmUser + 9,
   kLbGetText = kWmUser + 10,
   kLbGetTextLen = kWmUser + 11,
@@ -158,6 +163,11 @@ enum ControlMessage : unsigned {
   kLbSelectString = kWmUser + 13,
   kLbGetTopIndex = kWmUser + 15,
   kLbFindString = kWmUser + 16,
+  // Of a multiple-selection list: how many items are selected, and their
+  // indexes in order into the int array of the long's token, as many as
+  // the word allows (the answer is the number copied).
+  kLbGetSelCount = kWmUser + 17,
+  kLbGetSelItems = kWmUser + 18,
   kLbSetTopIndex = kWmUser + 24,
   kLbGetItemRect = kWmUser + 25,
   kLbGetItemData = kWmUser + 26,
@@ -292,6 +302,9 @@ inline constexpr std::uint32_t kSsNoPrefix = 0x0080;
 // List boxes:
 inline constexpr std::uint32_t kLbsNotify = 0x0001;
 inline constexpr std::uint32_t kLbsSort = 0x0002;
+// Each click selects or deselects the item under it, whatever else is
+// selected.
+inline constexpr std::uint32_t kLbsMultipleSel = 0x0008;
 inline constexpr std::uint32_t kLbsOwnerDrawFixed = 0x0010;
 inline constexpr std::uint32_t kLbsOwnerDrawVariable = 0x0020;
 inline constexpr std::uint32_t kLbsHasStrings = 0x0040;

@@ -1,14 +1,16 @@
 #include "platform/gui/controls/qt/list_box_control.h"
 
-// The "LISTBOX" class: a list of one selection, of texts or of items its
-// owner draws (kLbsOwnerDrawFixed, kLbsOwnerDrawVariable), each with a
-// value. The mouse is handled here rather than by Qt, so that a program
-// that sends the list a button message gets what a click gives.
+// The "LISTBOX" class: a list of one selection, or of many
+// (kLbsMultipleSel), of texts or of items its owner draws
+// (kLbsOwnerDrawFixed, kLbsOwnerDrawVariable), each with a value. The mouse is handled here rather
+// than by Qt, so that a program that sends the list a button message gets what a click gives.
 #include <QAbstractItemDelegate>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStringList>
+
+#include <vector>
 
 #include "platform/gui/controls/qt/standard_control.h"
 #include "platform/gui/dialogs/dialog_template.h"
@@ -31,6 +33,10 @@ bool OwnerDrawn(std::uint32_t style) {
 
 bool Variable(std::uint32_t style) {
   return (style & kLbsOwnerDrawVariable) != 0;
+}
+
+bool Multiple(std::uint32_t style) {
+  return (style & kLbsMultipleSel) != 0;
 }
 
 // Owner-drawn lists keep texts only when asked to.
@@ -118,8 +124,12 @@ class ListBoxControl : public StandardControl, public ItemList {
  public:
   ListBoxControl(Hwnd window, QWidget* parent, const CreateStruct& create)
       : StandardControl(window, create), list_(new ListWidget(parent)) {
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionMode(Multiple(create.style) ? QAbstractItemView::MultiSelection
+                                                   : QAbstractItemView::SingleSelection);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A text wider than the list is cut at its edge, as the platform's
+    // lists did, not ended with an ellipsis.
+    list_->setTextElideMode(Qt::ElideNone);
     list_->setVerticalScrollBarPolicy((create.style & kWsVScroll) == 0 ? Qt::ScrollBarAlwaysOff
                                       : (create.style & kLbsDisableNoScroll) != 0
                                           ? Qt::ScrollBarAlwaysOn
@@ -163,7 +173,7 @@ class ListBoxControl : public StandardControl, public ItemList {
         break;
       case kWmLButtonDown:
         SetFocus(window());
-        tracking_ = true;
+        tracking_ = !Multiple(style());
         SelectAt(lParam);
         return 0;
       case kWmMouseMove:
@@ -200,7 +210,15 @@ class ListBoxControl : public StandardControl, public ItemList {
       case kLbGetCount:
         return list_->count();
       case kLbGetCurSel:
-        return Selected();
+        return Multiple(style()) ? list_->currentRow() : Selected();
+      case kLbSetSel:
+        return SetMany(wParam != 0, static_cast<int>(lParam)) ? 0 : kLbErr;
+      case kLbGetSel:
+        return Valid(index) ? (list_->item(index)->isSelected() ? 1 : 0) : kLbErr;
+      case kLbGetSelCount:
+        return Multiple(style()) ? static_cast<LResult>(SelectedRows().size()) : kLbErr;
+      case kLbGetSelItems:
+        return CopySelectedRows(static_cast<int>(wParam), lParam);
       case kLbSetCurSel:
         // Removing the selection answers kLbErr too, as it did.
         return SetSelected(index) && index != -1 ? index : kLbErr;
@@ -352,7 +370,7 @@ class ListBoxControl : public StandardControl, public ItemList {
       return kLbErr;
     }
     const ProgramChange change(*this);
-    const bool wasSelected = Selected() == index;
+    const bool wasSelected = !Multiple(style()) && Selected() == index;
     delete list_->takeItem(index);
     // The platform's list has no selection after its selected item went;
     // Qt's would select the next one.
@@ -393,9 +411,45 @@ class ListBoxControl : public StandardControl, public ItemList {
     return at.isValid() ? at.row() : -1;
   }
 
-  // Selects the item under the point as the user's choice.
+  // The selected rows, top to bottom.
+  std::vector<int> SelectedRows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < list_->count(); ++row) {
+      if (list_->item(row)->isSelected()) rows.push_back(row);
+    }
+    return rows;
+  }
+
+  LResult CopySelectedRows(int room, LParam token) const {
+    int* rows = ParamAs<int>(token);
+    if (!Multiple(style()) || rows == nullptr || room < 0) return kLbErr;
+    int copied = 0;
+    for (const int row : SelectedRows()) {
+      if (copied == room) break;
+      rows[copied++] = row;
+    }
+    return copied;
+  }
+
+  // Selects or deselects one item of a multiple-selection list, or all
+  // of them for -1, without a word to the owner.
+  bool SetMany(bool select, int index) {
+    if (!Multiple(style()) || (index != -1 && !Valid(index))) return false;
+    const QuietScope quiet(*this);
+    for (int row = 0; row < list_->count(); ++row) {
+      if (index == -1 || row == index) list_->item(row)->setSelected(select);
+    }
+    return true;
+  }
+
+  // Selects the item under the point as the user's choice; in a
+  // multiple-selection list, turns its selection over.
   void SelectAt(LParam point) {
     const int row = RowAt(point);
+    if (row >= 0 && Multiple(style())) {
+      ToggleRow(row);
+      return;
+    }
     if (row < 0 || row == Selected()) {
       return;
     }
@@ -403,7 +457,21 @@ class ListBoxControl : public StandardControl, public ItemList {
     NotifySelection();
   }
 
+  void ToggleRow(int row) {
+    {
+      const QuietScope quiet(*this);
+      QListWidgetItem* item = list_->item(row);
+      list_->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+      item->setSelected(!item->isSelected());
+    }
+    if ((style() & kLbsNotify) != 0) Notify(kLbnSelChange);
+  }
+
   void NotifySelection() {
+    if (Multiple(style())) {
+      if ((style() & kLbsNotify) != 0) Notify(kLbnSelChange);
+      return;
+    }
     const int now = Selected();
     if (now == told_) {
       return;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/gui/gui_types.h"
+#include "reports/generator/report_generator.h"
+#include "ui/app/app_state.h"
+
+namespace voldex {
+
+// What the reports read of the application: the open catalog, the
+// report options and archive directory in use, the catalog's path and the
+// start-up day.
+ReportContext ReportContextOf(const AppState& app);
+
+// The print listing dialog over owner for a report of the kind, listing
+// the source for kinds 5 to 7 (nullptr for the others), over the
+// application's state: every window's print command comes here.
+void RunPrintListing(platform::gui::Hwnd owner, ReportKind kind, const ReportSource* source);
+
+}  // namespace voldex
