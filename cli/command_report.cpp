@@ -64,6 +64,10 @@ int RunReportCommand(const std::vector<std::string>& arguments, const ProgramSet
       status != kExitOk) {
     return status;
   }
+  if (target && IsTheCatalogFile(*target, catalog)) {
+    err << "voldex-cli: " << target->string() << " is the catalog itself; it was left as it is\n";
+    return kExitFailed;
+  }
   ReportContext context;
   context.catalog = &catalog;
   context.reportOptions = *options;

@@ -20,6 +20,11 @@ bool Exists(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool IsTheCatalogFile(const std::filesystem::path& target, const Catalog& catalog) {
+  std::error_code error;
+  return !catalog.hostPath.empty() && std::filesystem::equivalent(target, catalog.hostPath, error);
+}
+
 bool MayWriteOutputFile(const std::filesystem::path& target, bool replace, std::ostream& err) {
   if (replace || !Exists(target)) return true;
   err << "voldex-cli: " << target.string()

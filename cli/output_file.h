@@ -4,10 +4,15 @@
 #include <functional>
 #include <iosfwd>
 
+#include "catalog/model/catalog.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 
 namespace voldex::cli {
+
+// Whether the target is the loaded catalog's own file, which not even
+// --force lets a command's output replace.
+bool IsTheCatalogFile(const std::filesystem::path& target, const Catalog& catalog);
 
 // Whether a command may write its file there: not when something is there
 // already and replace is not set (err says so).

@@ -66,26 +66,15 @@ TEST_F(CliReportTest, TheReportGoesToStandardOutputInUtf8) {
   const CliResult result = RunCommand({"report", CatalogPath(), "files"});
   ASSERT_EQ(result.status, kExitOk) << result.err;
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out,
-            "Voldex/PRO Disk Catalog V3.4 Files Sorted By Filename\n"
-            "\n"
-            "\n"
-            "List created on     : 05-03-94\n"
-            "Catalog name        : C:\\CATS\\HOME.CAT\n"
-            "Nr. of volumes      : 2\n"
-            "Nr. of files        : 3\n"
-            "Total used space    : 1,000,000\n"
-            "Total free space    : 128.4M\n"
-            "\n"
-            "Filename      Size      Date      Description                           \n"
-            "------------  --------  --------  ------------------------------------  \n"
-            "ANNUAL~1 ODS      9000  05-03-94  \n"
-            "README   TXT        42  05-03-94  Utils \xE2\x80\x93 readme\n"
-            "README   TXT         7  05-03-94  \n"
-            "\n"
-            "Voldex/PRO Disk Catalog V3.4      ---- End of list ----\n"
-            "\n"
-            "\n");
+  EXPECT_EQ(
+      result.out,
+      "Voldex/PRO Disk Catalog V3.4 Files Sorted By Filename\n\n\nList created on     : "
+      "05-03-94\nCatalog name        : C:\\CATS\\HOME.CAT\nNr. of volumes      : 2\nNr. of files   "
+      "     : 3\nTotal used space    : 1,000,000\nTotal free space    : 128.4M\n\nFilename      "
+      "Size      Date      Description                           \n------------  --------  "
+      "--------  ------------------------------------  \nANNUAL~1 ODS      9000  05-03-94  "
+      "\nREADME   TXT        42  05-03-94  Utils \xE2\x80\x93 readme\nREADME   TXT         7  "
+      "05-03-94  \n\nVoldex/PRO Disk Catalog V3.4      ---- End of list ----\n\n\n");
 }
 
 TEST_F(CliReportTest, KindsByNameAndByNumberAreTheSameReports) {
@@ -134,6 +123,18 @@ TEST_F(CliReportTest, AnExistingFileIsReplacedOnlyWithForce) {
   EXPECT_EQ(std::distance(fs::directory_iterator(out_.path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(CliReportTest, NotEvenForceLetsTheReportReplaceTheCatalog) {
+  // The file the catalog store saved, as the host spells it.
+  const fs::path saved = home_.DriveC() / "cats" / "HOME.CAT";
+  const std::string before = test::ReadHostFile(saved);
+  ASSERT_FALSE(before.empty());
+  const CliResult result =
+      RunCommand({"report", saved.string(), "summary", "--force", "-o", saved.string()});
+  EXPECT_EQ(result.status, kExitFailed);
+  EXPECT_NE(result.err.find("is the catalog itself"), std::string::npos) << result.err;
+  EXPECT_EQ(test::ReadHostFile(saved), before);
+}
+
 TEST_F(CliReportTest, AFileThatCannotBeWrittenFailsAndLeavesNothing) {
   const fs::path nowhere = out_.path() / "no" / "such" / "directory" / "VOLDEX.LST";
   const CliResult result = RunCommand({"report", CatalogPath(), "summary", "-o", nowhere.string()});
@@ -143,11 +144,7 @@ TEST_F(CliReportTest, AFileThatCannotBeWrittenFailsAndLeavesNothing) {
 }
 
 TEST_F(CliReportTest, OptionsTakeTwelveOrThirteenPositions) {
-  const std::string onlyIds =
-      "Volume       \n"
-      "-----------  \n"
-      "DISK1        \n"
-      "DISK2        \n";
+  const std::string onlyIds = "Volume       \n-----------  \nDISK1        \nDISK2        \n";
   for (const std::string options : {"NNNNNNNNNNNN", "XNNNNNNNNNNNN", "-nnnnnnnnnnnn"}) {
     const CliResult result = RunCommand({"report", CatalogPath(), "summary", "--options", options});
     ASSERT_EQ(result.status, kExitOk) << options << result.err;

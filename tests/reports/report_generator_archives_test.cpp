@@ -81,39 +81,17 @@ TEST_F(ArchiveReportTest, ListsEachArchiveWithItsMembersUnderItsVolume) {
   ZipTools();
   Catalogue();
   EXPECT_EQ(Run(ReportKind::kAllArchiveContents),
-            Joined(
-                {
-                    std::string(kTitle),
-                    "",
-                    "",
-                    "Volume       "
-                    "Group     "
-                    "Free   "
-                    "Files  "
-                    "Description",
-                    "-----------  "
-                    "--------  "
-                    "-----  "
-                    "-----  "
-                    "----------------------------------------",
-                    "TOOLSDISK    "
-                    "          "
-                    " 5000  "
-                    "    1  "
-                    "",
-                    "",
-                    // Only the first member shows the archive's name.
-                    "TOOLS    ZIP : "
-                    "README   TXT"
-                    "       8  "
-                    "17-05-20  ",
-                    "               "
-                    "SETUP    EXE"
-                    "    3000  "
-                    "17-05-20  ",
-                    "",
-                },
-                kReportEnd));
+            Joined({{std::string(kTitle), "", ""},
+                    test::kDefaultVolumeHeading,
+                    {
+                        "TOOLSDISK               5000      1  ",
+                        "",
+                        // Only the first member shows the archive's name.
+                        "TOOLS    ZIP : README   TXT       8  17-05-20  ",
+                        "               SETUP    EXE    3000  17-05-20  ",
+                        "",
+                    },
+                    kReportEnd}));
 }
 
 TEST_F(ArchiveReportTest, MemberColumnsFollowPositionsEightAndNine) {
@@ -138,24 +116,23 @@ TEST_F(ArchiveReportTest, AListingThatCannotBeOpenedIsNamedAndTheReportGoesOn) {
   ZipTools();
   const Volume& tools = Catalogue();
   const std::vector<std::string> lines = Run(ReportKind::kAllArchiveContents, "XNNNNNNNNNNNN");
-  EXPECT_EQ(lines, Joined(
-                       {
-                           std::string(kTitle),
-                           "",
-                           "",
-                           "Volume       ",
-                           "-----------  ",
-                           "MISSING      ",
-                           "** unable to open file C:\\ARCS\\F1234567.ACT",
-                           "Volume       ",
-                           "-----------  ",
-                           "TOOLSDISK    ",
-                           "",
-                           "TOOLS    ZIP : README   TXT",
-                           "               SETUP    EXE",
-                           "",
-                       },
-                       kReportEnd));
+  EXPECT_EQ(lines, Joined({{
+                               std::string(kTitle),
+                               "",
+                               "",
+                               "Volume       ",
+                               "-----------  ",
+                               "MISSING      ",
+                               "** unable to open file C:\\ARCS\\F1234567.ACT",
+                               "Volume       ",
+                               "-----------  ",
+                               "TOOLSDISK    ",
+                               "",
+                               "TOOLS    ZIP : README   TXT",
+                               "               SETUP    EXE",
+                               "",
+                           },
+                           kReportEnd}));
   EXPECT_TRUE(fs::exists(ListingHostPath(tools)));
 }
 

@@ -25,9 +25,23 @@ class CollectedLines : public ReportOutput {
 inline const std::vector<std::string> kReportEnd = {
     "", "Voldex/PRO Disk Catalog V3.4      ---- End of list ----", "", ""};
 
-inline std::vector<std::string> Joined(std::vector<std::string> lines,
-                                       const std::vector<std::string>& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
+// The volume and file headings of the default report options
+// "XYYNNYYYYYNNY": Volume, Group, Free, Files and Description; Filename,
+// Size, Date and Description.
+inline const std::vector<std::string> kDefaultVolumeHeading = {
+    "Volume       Group     Free   Files  Description",
+    "-----------  --------  -----  -----  ----------------------------------------",
+};
+inline const std::vector<std::string> kDefaultFileHeading = {
+    "Filename      Size      Date      Description                           ",
+    "------------  --------  --------  ------------------------------------  ",
+};
+
+// The parts' lines one after the other.
+inline std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& part : parts)
+    lines.insert(lines.end(), part.begin(), part.end());
   return lines;
 }
 

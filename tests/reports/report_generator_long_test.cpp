@@ -42,10 +42,8 @@ class LongNamesReportTest : public test::ReportTest {
     test::AddFile(host, FileSpec("ZETA    DAT", 1, 3, "Plain"));
     DirectoryRecord& deep =
         test::AddHostOnlyDirectory(host, documents, kLongDirectory, "DOCUME~1\\ADIREC~1\\");
-    test::AddHostOnlyFile(host, deep, FileSpec("BERSIC~1ODS", 0, 10),
-                          "\xC3\x9C"
-                          "bersicht.ods",
-                          10, kNoHostTime);
+    test::AddHostOnlyFile(host, deep, FileSpec("BERSIC~1ODS", 0, 10), "\u00DCbersicht.ods", 10,
+                          kNoHostTime);
     Volume& plain = AddVolume("PLAIN");
     for (const std::string_view name : {"cherry.txt", "apple.txt", "Banana.txt"}) {
       std::string stored(name.substr(0, name.find('.')));
@@ -65,31 +63,26 @@ TEST_F(LongNamesReportTest, FilesSortedShowLongNamesTrueSizesAndLongPathsInWider
   const std::size_t pathWidth = longPath_.size() + 2;
   ASSERT_GT(pathWidth, 38u);
   EXPECT_EQ(Run(ReportKind::kAllFilesSorted, "XNNNNNNNYNNYY"),
-            Joined(
-                {
-                    "Voldex/PRO Disk Catalog V3.4 Files Sorted By Filename",
-                    "",
-                    "",
-                    "Filename" + Blanks(11) + "Size" + Blanks(8) + "Directory" +
-                        Blanks(pathWidth - 9) + "Description" + Blanks(27),
-                    std::string(17, '-') + "  " + std::string(10, '-') + "  " +
-                        std::string(pathWidth - 2, '-') + "  " + std::string(36, '-') + "  ",
-                    // a to z folded, so that Banana comes between apple and cherry.
-                    "apple.txt" + Blanks(10) + Blanks(9) + "1  ",
-                    "Banana.txt" + Blanks(9) + Blanks(9) + "1  ",
-                    "cherry.txt" + Blanks(9) + Blanks(9) + "1  ",
-                    // The description in UTF-8, as the long names are.
-                    "Read me first.txt  "
-                    "5368709120  "
-                    "Caf\xC3\xA9 notes",
-                    "ZETA.DAT" + Blanks(11) + Blanks(9) + "3  " + "Documents 2024" +
-                        Blanks(pathWidth - 14) + "Plain",
-                    // The file only the host's view holds, last in byte order.
-                    "\xC3\x9C"
-                    "bersicht.ods" +
-                        Blanks(6) + Blanks(8) + "10  " + longPath_ + "  ",
-                },
-                kReportEnd));
+            Joined({{
+                        "Voldex/PRO Disk Catalog V3.4 Files Sorted By Filename",
+                        "",
+                        "",
+                        "Filename" + Blanks(11) + "Size" + Blanks(8) + "Directory" +
+                            Blanks(pathWidth - 9) + "Description" + Blanks(27),
+                        std::string(17, '-') + "  " + std::string(10, '-') + "  " +
+                            std::string(pathWidth - 2, '-') + "  " + std::string(36, '-') + "  ",
+                        // a to z folded, so that Banana comes between apple and cherry.
+                        "apple.txt" + Blanks(10) + Blanks(9) + "1  ",
+                        "Banana.txt" + Blanks(9) + Blanks(9) + "1  ",
+                        "cherry.txt" + Blanks(9) + Blanks(9) + "1  ",
+                        // The description in UTF-8, as the long names are.
+                        "Read me first.txt  5368709120  Caf\xC3\xA9 notes",
+                        "ZETA.DAT" + Blanks(11) + Blanks(9) + "3  " + "Documents 2024" +
+                            Blanks(pathWidth - 14) + "Plain",
+                        // The file only the host's view holds, last in byte order.
+                        "\u00DCbersicht.ods" + Blanks(6) + Blanks(8) + "10  " + longPath_ + "  ",
+                    },
+                    kReportEnd}));
 }
 
 TEST_F(LongNamesReportTest, VolumeLinesShowTheTrueFreeSpaceAndFileCount) {
@@ -97,71 +90,55 @@ TEST_F(LongNamesReportTest, VolumeLinesShowTheTrueFreeSpaceAndFileCount) {
   // A count past what five digits hold widens the column.
   host.SetHostOnlyCounts(123'456, host.HostOnlyDirectoryCount());
   const std::vector<std::string> lines = Run(ReportKind::kVolumeSummary, "XYNNNYYNNNNNN");
-  EXPECT_EQ(lines, Joined(
-                       {
-                           "Voldex/PRO Disk Catalog V3.4   Volume Summary Listing",
-                           "",
-                           "",
-                           "List created on     : 05-03-94",
-                           "Catalog name        : C:\\TEST.CAT",
-                           "Nr. of volumes      : 2",
-                           "Nr. of files        : 123,461",
-                           "Total used space    : 6,000.0M",
-                           "Total free space    : 20,000,000.0M",
-                           "",
-                           "Volume       "
-                           "Free   "
-                           "Files   ",
-                           "-----------  "
-                           "-----  "
-                           "------  ",
-                           "HOSTDISK     "
-                           "  20T  "
-                           "123458  ",
-                           "PLAIN        "
-                           "    0  "
-                           "     3  ",
-                       },
-                       kReportEnd));
+  EXPECT_EQ(lines, Joined({{
+                               "Voldex/PRO Disk Catalog V3.4   Volume Summary Listing",
+                               "",
+                               "",
+                               "List created on     : 05-03-94",
+                               "Catalog name        : C:\\TEST.CAT",
+                               "Nr. of volumes      : 2",
+                               "Nr. of files        : 123,461",
+                               "Total used space    : 6,000.0M",
+                               "Total free space    : 20,000,000.0M",
+                               "",
+                               "Volume       Free   Files   ",
+                               "-----------  -----  ------  ",
+                               "HOSTDISK       20T  123458  ",
+                               "PLAIN            0       3  ",
+                           },
+                           kReportEnd}));
   // The 16-bit view of the same volume.
   context_.longNames = false;
-  EXPECT_EQ(Run(ReportKind::kVolumeSummary)[12],
-            "HOSTDISK     "
-            "2147M  "
-            "    2  "
-            "");
+  EXPECT_EQ(Run(ReportKind::kVolumeSummary)[12], "HOSTDISK     2147M      2  ");
 }
 
 TEST_F(LongNamesReportTest, VolumeContentsListsEveryFileOfEachVolume) {
   const std::vector<std::string> lines = Run(ReportKind::kVolumeContents, "XNNNNNNNNNNNN");
-  EXPECT_EQ(lines, Joined(
-                       {
-                           "Voldex/PRO Disk Catalog V3.4  Volume Contents Listing",
-                           "",
-                           "",
-                           "Volume       ",
-                           "-----------  ",
-                           "HOSTDISK     ",
-                           "",
-                           "Read me first.txt  ",
-                           "ZETA.DAT" + Blanks(11),
-                           "\xC3\x9C"
-                           "bersicht.ods" +
-                               Blanks(6),
-                           "",
-                           "",
-                           "Volume       ",
-                           "-----------  ",
-                           "PLAIN        ",
-                           "",
-                           // The volume's own order, by stored name.
-                           "apple.txt" + Blanks(10),
-                           "Banana.txt" + Blanks(9),
-                           "cherry.txt" + Blanks(9),
-                           "",
-                           "",
-                       },
-                       kReportEnd));
+  EXPECT_EQ(lines, Joined({{
+                               "Voldex/PRO Disk Catalog V3.4  Volume Contents Listing",
+                               "",
+                               "",
+                               "Volume       ",
+                               "-----------  ",
+                               "HOSTDISK     ",
+                               "",
+                               "Read me first.txt  ",
+                               "ZETA.DAT" + Blanks(11),
+                               "\u00DCbersicht.ods" + Blanks(6),
+                               "",
+                               "",
+                               "Volume       ",
+                               "-----------  ",
+                               "PLAIN        ",
+                               "",
+                               // The volume's own order, by stored name.
+                               "apple.txt" + Blanks(10),
+                               "Banana.txt" + Blanks(9),
+                               "cherry.txt" + Blanks(9),
+                               "",
+                               "",
+                           },
+                           kReportEnd}));
 }
 
 TEST_F(LongNamesReportTest, DuplicatesAreExactlyEqualLongNames) {
@@ -171,21 +148,16 @@ TEST_F(LongNamesReportTest, DuplicatesAreExactlyEqualLongNames) {
     test::SetHostFile(volume, file, id == "SECOND" ? "apple.txt" : "Apple.txt", 1, kNoHostTime);
   }
   const std::vector<std::string> lines = Run(ReportKind::kDuplicateFiles, "XNNNNNNNNNYNN");
-  EXPECT_EQ(lines, Joined(
-                       {
-                           "Voldex/PRO Disk Catalog V3.4          Duplicate Files",
-                           "",
-                           "",
-                           "Filename      "
-                           "Volume       ",
-                           "------------  "
-                           "-----------  ",
-                           "apple.txt     "
-                           "PLAIN        ",
-                           "apple.txt     "
-                           "SECOND       ",
-                       },
-                       kReportEnd));
+  EXPECT_EQ(lines, Joined({{
+                               "Voldex/PRO Disk Catalog V3.4          Duplicate Files",
+                               "",
+                               "",
+                               "Filename      Volume       ",
+                               "------------  -----------  ",
+                               "apple.txt     PLAIN        ",
+                               "apple.txt     SECOND       ",
+                           },
+                           kReportEnd}));
 }
 
 }  // namespace

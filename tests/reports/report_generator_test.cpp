@@ -49,34 +49,15 @@ class CatalogReportTest : public test::ReportTest {
 };
 
 TEST_F(CatalogReportTest, VolumeSummaryWithTheDefaultOptions) {
-  EXPECT_EQ(
-      Run(ReportKind::kVolumeSummary),
-      Joined(Joined({"Voldex/PRO Disk Catalog V3.4   Volume Summary Listing", "", ""}, kStatistics),
-             Joined(
-                 {
-                     // Volume, Group, Free, Files and Description.
-                     "Volume       "
-                     "Group     "
-                     "Free   "
-                     "Files  "
-                     "Description",
-                     "-----------  "
-                     "--------  "
-                     "-----  "
-                     "-----  "
-                     "----------------------------------------",
-                     "DISK1        "
-                     "WORK      "
-                     " 123M  "
-                     "    2  "
-                     "Backup of work",
-                     "PHOTOS       "
-                     "          "
-                     " 5000  "
-                     "    1  "
-                     "",
-                 },
-                 kReportEnd)));
+  EXPECT_EQ(Run(ReportKind::kVolumeSummary),
+            Joined({{"Voldex/PRO Disk Catalog V3.4   Volume Summary Listing", "", ""},
+                    kStatistics,
+                    test::kDefaultVolumeHeading,
+                    {
+                        "DISK1        WORK       123M      2  Backup of work",
+                        "PHOTOS                  5000      1  ",
+                    },
+                    kReportEnd}));
 }
 
 TEST_F(CatalogReportTest, VolumeSummaryWithEveryColumn) {
@@ -84,41 +65,18 @@ TEST_F(CatalogReportTest, VolumeSummaryWithEveryColumn) {
   disk1.SetLocation("SHELF 2");
   disk1.SetOwner("ANNA");
   const std::vector<std::string> lines = Run(ReportKind::kVolumeSummary, "XNYYYYYYNNNNN");
-  EXPECT_EQ(lines, Joined(
-                       {
-                           "Voldex/PRO Disk Catalog V3.4   Volume Summary Listing",
-                           "",
-                           "",
-                           "Volume       "
-                           "Group     "
-                           "Location  "
-                           "Owner     "
-                           "Free   "
-                           "Files  "
-                           "Description",
-                           "-----------  "
-                           "--------  "
-                           "--------  "
-                           "--------  "
-                           "-----  "
-                           "-----  "
-                           "----------------------------------------",
-                           "DISK1        "
-                           "WORK      "
-                           "SHELF 2   "
-                           "ANNA      "
-                           " 123M  "
-                           "    2  "
-                           "Backup of work",
-                           "PHOTOS       "
-                           "          "
-                           "          "
-                           "          "
-                           " 5000  "
-                           "    1  "
-                           "",
-                       },
-                       kReportEnd));
+  EXPECT_EQ(lines,
+            Joined({{
+                        "Voldex/PRO Disk Catalog V3.4   Volume Summary Listing",
+                        "",
+                        "",
+                        "Volume       Group     Location  Owner     Free   Files  Description",
+                        "-----------  --------  --------  --------  -----  -----  "
+                        "----------------------------------------",
+                        "DISK1        WORK      SHELF 2   ANNA       123M      2  Backup of work",
+                        "PHOTOS                                      5000      1  ",
+                    },
+                    kReportEnd}));
 }
 
 TEST_F(CatalogReportTest, EveryPositionOffLeavesTheIdAndTheName) {
@@ -131,18 +89,17 @@ TEST_F(CatalogReportTest, EveryPositionOffLeavesTheIdAndTheName) {
   EXPECT_EQ(summary[6], "PHOTOS       ");
 
   const std::vector<std::string> files = Run(ReportKind::kAllFilesSorted, allOff);
-  EXPECT_EQ(files, Joined(
-                       {
-                           "Voldex/PRO Disk Catalog V3.4 Files Sorted By Filename",
-                           "",
-                           "",
-                           "Filename      ",
-                           "------------  ",
-                           "COMMAND  COM  ",
-                           "README   TXT  ",
-                           "README   TXT  ",
-                       },
-                       kReportEnd));
+  EXPECT_EQ(files, Joined({{
+                               "Voldex/PRO Disk Catalog V3.4 Files Sorted By Filename",
+                               "",
+                               "",
+                               "Filename      ",
+                               "------------  ",
+                               "COMMAND  COM  ",
+                               "README   TXT  ",
+                               "README   TXT  ",
+                           },
+                           kReportEnd}));
 }
 
 struct FreeSpaceCase {
@@ -165,73 +122,33 @@ TEST_F(CatalogReportTest, FreeSpaceInThousandsThenMillions) {
 }
 
 TEST_F(CatalogReportTest, AllFilesSortedWithTheDefaultOptions) {
-  EXPECT_EQ(
-      Run(ReportKind::kAllFilesSorted),
-      Joined(Joined({"Voldex/PRO Disk Catalog V3.4 Files Sorted By Filename", "", ""}, kStatistics),
-             Joined(
-                 {
-                     // Filename, Size, Date and Description.
-                     "Filename      "
-                     "Size      "
-                     "Date      "
-                     "Description                           ",
-                     "------------  "
-                     "--------  "
-                     "--------  "
-                     "------------------------------------  ",
-                     "COMMAND  COM  "
-                     "   54645  "
-                     "01-01-00  "
-                     "",
-                     "README   TXT  "
-                     "      42  "
-                     "05-03-94  "
-                     "Read me first",
-                     "README   TXT  "
-                     "   12.3M  "
-                     "01-01-00  "
-                     "Photos",
-                 },
-                 kReportEnd)));
+  EXPECT_EQ(Run(ReportKind::kAllFilesSorted),
+            Joined({{"Voldex/PRO Disk Catalog V3.4 Files Sorted By Filename", "", ""},
+                    kStatistics,
+                    test::kDefaultFileHeading,
+                    {
+                        "COMMAND  COM     54645  01-01-00  ",
+                        "README   TXT        42  05-03-94  Read me first",
+                        "README   TXT     12.3M  01-01-00  Photos",
+                    },
+                    kReportEnd}));
 }
 
 TEST_F(CatalogReportTest, FileLinesWithEveryColumn) {
   const std::vector<std::string> lines = Run(ReportKind::kAllFilesSorted, "XNNNNNNYYYYYY");
   ASSERT_EQ(lines.size(), 3u + 2u + 3u + 4u);
   EXPECT_EQ(lines[3],
-            "Filename      "
-            "Size      "
-            "Date      "
-            "Volume       "
-            "Directory                             "
+            "Filename      Size      Date      Volume       Directory                             "
             "Description                           ");
   EXPECT_EQ(lines[4],
-            "------------  "
-            "--------  "
-            "--------  "
-            "-----------  "
-            "------------------------------------  "
+            "------------  --------  --------  -----------  ------------------------------------  "
             "------------------------------------  ");
   // The directory column is left out for a file of the root.
-  EXPECT_EQ(lines[5],
-            "COMMAND  COM  "
-            "   54645  "
-            "01-01-00  "
-            "DISK1        "
-            "DOS\\                                  "
-            "");
-  EXPECT_EQ(lines[6],
-            "README   TXT  "
-            "      42  "
-            "05-03-94  "
-            "DISK1        "
-            "Read me first");
-  EXPECT_EQ(lines[7],
-            "README   TXT  "
-            "   12.3M  "
-            "01-01-00  "
-            "PHOTOS       "
-            "Photos");
+  EXPECT_EQ(
+      lines[5],
+      "COMMAND  COM     54645  01-01-00  DISK1        DOS\\                                  ");
+  EXPECT_EQ(lines[6], "README   TXT        42  05-03-94  DISK1        Read me first");
+  EXPECT_EQ(lines[7], "README   TXT     12.3M  01-01-00  PHOTOS       Photos");
 }
 
 TEST_F(CatalogReportTest, RootFilesAndLongPathsShiftTheDescription) {
@@ -243,17 +160,10 @@ TEST_F(CatalogReportTest, RootFilesAndLongPathsShiftTheDescription) {
   test::AddFile(disk1, FileSpec("DEEP    DAT", 2, 1, "Deep file"));
   const std::vector<std::string> lines = Run(ReportKind::kAllFilesSorted, "XNNNNNNNNNNYY");
   ASSERT_EQ(lines.size(), 3u + 2u + 4u + 4u);
-  EXPECT_EQ(lines[5],
-            "COMMAND  COM  "
-            "DOS\\                                  "
-            "");
+  EXPECT_EQ(lines[5], "COMMAND  COM  DOS\\                                  ");
   EXPECT_EQ(lines[6], "DEEP     DAT  " + longPath + "Deep file");
-  EXPECT_EQ(lines[7],
-            "README   TXT  "
-            "Read me first");
-  EXPECT_EQ(lines[8],
-            "README   TXT  "
-            "Photos");
+  EXPECT_EQ(lines[7], "README   TXT  Read me first");
+  EXPECT_EQ(lines[8], "README   TXT  Photos");
 }
 
 TEST_F(CatalogReportTest, NamesAreSpacedAfterTheirEighthCharacter) {
@@ -269,56 +179,27 @@ TEST_F(CatalogReportTest, NamesAreSpacedAfterTheirEighthCharacter) {
 }
 
 TEST_F(CatalogReportTest, VolumeContentsRepeatsTheVolumeHeadingAndHasNoFileHeading) {
-  const std::vector<std::string> volumeHeading = {
-      "Volume       "
-      "Group     "
-      "Free   "
-      "Files  "
-      "Description",
-      "-----------  "
-      "--------  "
-      "-----  "
-      "-----  "
-      "----------------------------------------",
-  };
-  std::vector<std::string> expected = {"Voldex/PRO Disk Catalog V3.4  Volume Contents Listing", "",
-                                       ""};
-  expected = Joined(expected, kStatistics);
-  expected = Joined(expected, volumeHeading);
-  expected = Joined(expected, {
-                                  "DISK1        "
-                                  "WORK      "
-                                  " 123M  "
-                                  "    2  "
-                                  "Backup of work",
-                                  "",
-                                  "COMMAND  COM  "
-                                  "   54645  "
-                                  "01-01-00  "
-                                  "",
-                                  "README   TXT  "
-                                  "      42  "
-                                  "05-03-94  "
-                                  "Read me first",
-                                  "",
-                                  "",
-                              });
-  expected = Joined(expected, volumeHeading);
-  expected = Joined(expected, {
-                                  "PHOTOS       "
-                                  "          "
-                                  " 5000  "
-                                  "    1  "
-                                  "",
-                                  "",
-                                  "README   TXT  "
-                                  "   12.3M  "
-                                  "01-01-00  "
-                                  "Photos",
-                                  "",
-                                  "",
-                              });
-  EXPECT_EQ(Run(ReportKind::kVolumeContents), Joined(expected, kReportEnd));
+  EXPECT_EQ(Run(ReportKind::kVolumeContents),
+            Joined({{"Voldex/PRO Disk Catalog V3.4  Volume Contents Listing", "", ""},
+                    kStatistics,
+                    test::kDefaultVolumeHeading,
+                    {
+                        "DISK1        WORK       123M      2  Backup of work",
+                        "",
+                        "COMMAND  COM     54645  01-01-00  ",
+                        "README   TXT        42  05-03-94  Read me first",
+                        "",
+                        "",
+                    },
+                    test::kDefaultVolumeHeading,
+                    {
+                        "PHOTOS                  5000      1  ",
+                        "",
+                        "README   TXT     12.3M  01-01-00  Photos",
+                        "",
+                        "",
+                    },
+                    kReportEnd}));
 }
 
 TEST_F(CatalogReportTest, DuplicateFilesListsRunsOfExactlyEqualNames) {
@@ -328,28 +209,20 @@ TEST_F(CatalogReportTest, DuplicateFilesListsRunsOfExactlyEqualNames) {
   test::AddFile(third, FileSpec("SETUP   EXE"));
   test::AddFile(*catalog_.volumes[1], FileSpec("SETUP   EXE"));
   EXPECT_EQ(Run(ReportKind::kDuplicateFiles, "XNNNNNNNNNYNN"),
-            Joined(
-                {
-                    "Voldex/PRO Disk Catalog V3.4          Duplicate Files",
-                    "",
-                    "",
-                    "Filename      "
-                    "Volume       ",
-                    "------------  "
-                    "-----------  ",
-                    // Runs follow each other without blank lines; OLD is not in the group.
-                    "README   TXT  "
-                    "DISK1        ",
-                    "README   TXT  "
-                    "PHOTOS       ",
-                    "README   TXT  "
-                    "THIRD        ",
-                    "SETUP    EXE  "
-                    "PHOTOS       ",
-                    "SETUP    EXE  "
-                    "THIRD        ",
-                },
-                kReportEnd));
+            Joined({{
+                        "Voldex/PRO Disk Catalog V3.4          Duplicate Files",
+                        "",
+                        "",
+                        "Filename      Volume       ",
+                        "------------  -----------  ",
+                        // Runs follow each other without blank lines; OLD is not in the group.
+                        "README   TXT  DISK1        ",
+                        "README   TXT  PHOTOS       ",
+                        "README   TXT  THIRD        ",
+                        "SETUP    EXE  PHOTOS       ",
+                        "SETUP    EXE  THIRD        ",
+                    },
+                    kReportEnd}));
 }
 
 TEST_F(CatalogReportTest, TheSixteenBitViewLeavesHostOnlyFilesOutAndShowsTheRecords) {
@@ -365,19 +238,11 @@ TEST_F(CatalogReportTest, TheSixteenBitViewLeavesHostOnlyFilesOutAndShowsTheReco
     EXPECT_EQ(text.find("HOSTON"), std::string::npos) << text;
     EXPECT_EQ(text.find("host only"), std::string::npos) << text;
     EXPECT_EQ(text.find("Read me.txt"), std::string::npos) << text;
-    EXPECT_NE(text.find("README   TXT  "
-                        "   12.3M  "),
-              std::string::npos)
-        << text;
+    EXPECT_NE(text.find("README   TXT     12.3M  "), std::string::npos) << text;
     EXPECT_NE(text.find("Nr. of files        : 3"), std::string::npos) << text;
   }
   const std::vector<std::string> summary = Run(ReportKind::kVolumeSummary);
-  EXPECT_EQ(summary[13],
-            "PHOTOS       "
-            "          "
-            " 5000  "
-            "    1  "
-            "");
+  EXPECT_EQ(summary[13], "PHOTOS                  5000      1  ");
 }
 
 TEST_F(CatalogReportTest, AnEmptyGroupGivesTheHeadHeadingsAndEnd) {
@@ -391,31 +256,20 @@ TEST_F(CatalogReportTest, AnEmptyGroupGivesTheHeadHeadingsAndEnd) {
       "Total free space    : 0",
       "",
   };
-  EXPECT_EQ(
-      Run(ReportKind::kVolumeSummary),
-      Joined(Joined({"Voldex/PRO Disk Catalog V3.4   Volume Summary Listing", "", ""}, statistics),
-             Joined({"Volume       "
-                     "Group     "
-                     "Free   "
-                     "Files  "
-                     "Description",
-                     "-----------  "
-                     "--------  "
-                     "-----  "
-                     "-----  "
-                     "----------------------------------------"},
-                    kReportEnd)));
-  EXPECT_EQ(
-      Run(ReportKind::kVolumeContents),
-      Joined(Joined({"Voldex/PRO Disk Catalog V3.4  Volume Contents Listing", "", ""}, statistics),
-             kReportEnd));
-  const std::vector<std::string> duplicates = Run(ReportKind::kDuplicateFiles);
-  ASSERT_EQ(duplicates.size(), 3u + 7u + 2u + 4u);
-  EXPECT_EQ(duplicates[10],
-            "Filename      "
-            "Size      "
-            "Date      "
-            "Description                           ");
+  EXPECT_EQ(Run(ReportKind::kVolumeSummary),
+            Joined({{"Voldex/PRO Disk Catalog V3.4   Volume Summary Listing", "", ""},
+                    statistics,
+                    test::kDefaultVolumeHeading,
+                    kReportEnd}));
+  EXPECT_EQ(Run(ReportKind::kVolumeContents),
+            Joined({{"Voldex/PRO Disk Catalog V3.4  Volume Contents Listing", "", ""},
+                    statistics,
+                    kReportEnd}));
+  EXPECT_EQ(Run(ReportKind::kDuplicateFiles),
+            Joined({{"Voldex/PRO Disk Catalog V3.4          Duplicate Files", "", ""},
+                    statistics,
+                    test::kDefaultFileHeading,
+                    kReportEnd}));
 }
 
 TEST_F(CatalogReportTest, AKindOutsideOneToEightWritesNothing) {

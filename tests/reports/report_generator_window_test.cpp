@@ -43,19 +43,18 @@ TEST_F(WindowReportTest, ArchiveContentsListsTheLinesTheWindowShows) {
   source.lines = {"README   TXT        6       6 17-05-20",
                   "SETUP    EXE     3000    1234 17-05-20"};
   EXPECT_EQ(Run(ReportKind::kArchiveContents, &source),
-            Joined(
-                {
-                    "Voldex/PRO Disk Catalog V3.4       Archive Contents  ",
-                    "",
-                    "",
-                    "Contents of archive TOOLS.ZIP",
-                    "",
-                    "Filename      OrgSize ComSize    Date",
-                    "------------  ------- ------- ----------",
-                    "README   TXT        6       6 17-05-20",
-                    "SETUP    EXE     3000    1234 17-05-20",
-                },
-                kReportEnd));
+            Joined({{
+                        "Voldex/PRO Disk Catalog V3.4       Archive Contents  ",
+                        "",
+                        "",
+                        "Contents of archive TOOLS.ZIP",
+                        "",
+                        "Filename      OrgSize ComSize    Date",
+                        "------------  ------- ------- ----------",
+                        "README   TXT        6       6 17-05-20",
+                        "SETUP    EXE     3000    1234 17-05-20",
+                    },
+                    kReportEnd}));
 }
 
 TEST_F(WindowReportTest, SelectedArchiveFilesPlacesEachFieldInItsColumn) {
@@ -66,32 +65,19 @@ TEST_F(WindowReportTest, SelectedArchiveFilesPlacesEachFieldInItsColumn) {
   source.caption = "2 Files in archives matched selection criteria";
   source.matches = {&lower, nullptr, &large};
   EXPECT_EQ(Run(ReportKind::kSelectedArchiveFiles, &source),
-            Joined(
-                {
-                    "Voldex/PRO Disk Catalog V3.4    Selected Archivefiles",
-                    "",
-                    "",
-                    "2 Files in archives matched selection criteria",
-                    "",
-                    "Filename     Org.Size  Com.Size  Modified  In Archive     On Volume",
-                    "------------ --------  --------  --------  -------------  -----------",
-                    // Only the member's name is put in upper case.
-                    "README   TXT "
-                    "    1234  "
-                    "     567  "
-                    "05-03-94  "
-                    "tools     "
-                    "zip  "
-                    "DISK1",
-                    "BIG      DAT "
-                    "  123.4M  "
-                    "   12.3M  "
-                    "05-03-94  "
-                    "ALL       "
-                    "ARJ  "
-                    "ELEVENCHARS",
-                },
-                kReportEnd));
+            Joined({{
+                        "Voldex/PRO Disk Catalog V3.4    Selected Archivefiles",
+                        "",
+                        "",
+                        "2 Files in archives matched selection criteria",
+                        "",
+                        "Filename     Org.Size  Com.Size  Modified  In Archive     On Volume",
+                        "------------ --------  --------  --------  -------------  -----------",
+                        // Only the member's name is put in upper case.
+                        "README   TXT     1234       567  05-03-94  tools     zip  DISK1",
+                        "BIG      DAT   123.4M     12.3M  05-03-94  ALL       ARJ  ELEVENCHARS",
+                    },
+                    kReportEnd}));
 }
 
 class SelectedFilesTest : public test::ReportTest {
@@ -124,57 +110,39 @@ TEST_F(SelectedFilesTest, ViewOneShowsDescriptionsCutAtColumnSeventyTwo) {
   ASSERT_EQ(kLongDescription.size(), 51u);
   source_.fileView = 1;
   EXPECT_EQ(Run(ReportKind::kSelectedFiles, &source_),
-            Joined(
-                {
-                    "Voldex/PRO Disk Catalog V3.4         Selected Files  ",
-                    "",
-                    "",
-                    "Files of volume DISK1",
-                    "",
-                    "Filename       Size   Description",
-                    "------------ -------- ---------------------------------",
-                    "README   TXT "
-                    "      42 "
-                    "Read me",
-                    // Trailing blanks are removed.
-                    "MAKEFILE     "
-                    "   12.3M",
-                    "A        B   "
-                    "       1 " +
-                        std::string(kLongDescription.substr(0, 50)),
-                },
-                kReportEnd));
+            Joined({{
+                        "Voldex/PRO Disk Catalog V3.4         Selected Files  ",
+                        "",
+                        "",
+                        "Files of volume DISK1",
+                        "",
+                        "Filename       Size   Description",
+                        "------------ -------- ---------------------------------",
+                        "README   TXT       42 Read me",
+                        // Trailing blanks are removed.
+                        "MAKEFILE        12.3M",
+                        "A        B          1 " + std::string(kLongDescription.substr(0, 50)),
+                    },
+                    kReportEnd}));
 }
 
 TEST_F(SelectedFilesTest, ViewTwoShowsDateVolumeAndDirectory) {
   source_.fileView = 2;
   const std::vector<std::string> lines = Run(ReportKind::kSelectedFiles, &source_);
-  EXPECT_EQ(lines, Joined(
-                       {
-                           "Voldex/PRO Disk Catalog V3.4         Selected Files  ",
-                           "",
-                           "",
-                           "Files of volume DISK1",
-                           "",
-                           "Filename       Size   Date     Volume      Directory",
-                           "------------ -------- -------- ----------- ------------",
-                           // No directory for a file of the root.
-                           "README   TXT "
-                           "      42 "
-                           "05-03-94 "
-                           "DISK1",
-                           "MAKEFILE     "
-                           "   12.3M "
-                           "05-03-94 "
-                           "DISK1       "
-                           "DOS\\UTILS\\",
-                           "A        B   "
-                           "       1 "
-                           "05-03-94 "
-                           "DISK1       " +
-                               deep_.substr(0, 29),
-                       },
-                       kReportEnd));
+  EXPECT_EQ(lines, Joined({{
+                               "Voldex/PRO Disk Catalog V3.4         Selected Files  ",
+                               "",
+                               "",
+                               "Files of volume DISK1",
+                               "",
+                               "Filename       Size   Date     Volume      Directory",
+                               "------------ -------- -------- ----------- ------------",
+                               // No directory for a file of the root.
+                               "README   TXT       42 05-03-94 DISK1",
+                               "MAKEFILE        12.3M 05-03-94 DISK1       DOS\\UTILS\\",
+                               "A        B          1 05-03-94 DISK1       " + deep_.substr(0, 29),
+                           },
+                           kReportEnd}));
   for (const std::string& line : lines) EXPECT_LE(line.size(), 72u) << line;
 }
 
@@ -183,17 +151,16 @@ TEST_F(SelectedFilesTest, AnEmptyWindowGivesTheHeadCaptionHeadingsAndEnd) {
   empty.caption = "No files";
   empty.fileView = 1;
   EXPECT_EQ(Run(ReportKind::kSelectedFiles, &empty),
-            Joined(
-                {
-                    "Voldex/PRO Disk Catalog V3.4         Selected Files  ",
-                    "",
-                    "",
-                    "No files",
-                    "",
-                    "Filename       Size   Description",
-                    "------------ -------- ---------------------------------",
-                },
-                kReportEnd));
+            Joined({{
+                        "Voldex/PRO Disk Catalog V3.4         Selected Files  ",
+                        "",
+                        "",
+                        "No files",
+                        "",
+                        "Filename       Size   Description",
+                        "------------ -------- ---------------------------------",
+                    },
+                    kReportEnd}));
   // Without a source the window is taken as empty, with no caption.
   const std::vector<std::string> none =
       Run(ReportKind::kSelectedArchiveFiles, static_cast<const ReportSource*>(nullptr));
