@@ -56,7 +56,8 @@ std::int64_t ForEachMatchingFile(Catalog& catalog, const SearchCriteria& criteri
 // The search of the file list window: empties the table and clears every
 // listed mark, then marks every matching file listed and takes the first
 // kFileTableCapacity of them into the table. Answers how many matched,
-// those beyond the table included.
+// those beyond the table included. A large catalog is walked in ranges of
+// volumes at once; the result is the one walk's.
 std::int64_t SearchFiles(Catalog& catalog, const SearchCriteria& criteria, FileTable& table);
 
 }  // namespace voldex
