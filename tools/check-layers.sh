@@ -54,7 +54,7 @@ declare -A ALLOWED=(
   [ui/file_list]="platform platform/gui resources resources/program catalog settings bitbutton
                    widgets ops ui/app ui/languages ui/lists ui/list_painting reports/generator"
   [ui/archive_list]="platform platform/gui resources resources/program catalog settings bitbutton
-                      ops ui/app ui/languages ui/lists ui/list_painting"
+                      ops ui/app ui/languages ui/lists ui/list_painting reports/generator"
   [ui/directory_list]="platform platform/gui resources resources/program catalog settings bitbutton
                         ui/app ui/languages ui/lists ui/list_painting"
   [ui/command_map]="platform platform/gui resources catalog settings scan ui/app ui/lists

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "catalog/format/text_format.h"
 #include "catalog/format/whole_disk_names.h"
@@ -36,17 +37,21 @@ constexpr gui::Font kFixedPitchFont{.face = "Terminal", .height = -12};
 }  // namespace
 
 ArchiveContentsDialog::ArchiveContentsDialog(const FileRecord& archive,
-                                             const ArchiveContents& contents)
+                                             const ArchiveContents& contents,
+                                             ArchiveContentsPrinter print)
     : DialogWindow(res::kArchiveContentsDialog),
       archive_(archive),
       contents_(contents),
+      print_(std::move(print)),
       listFont_(kFixedPitchFont) {
   OnMessage(gui::kWmInitDialog, &ArchiveContentsDialog::SetUp);
   OnMessage(gui::kWmCtlColor,
             [this](WParam dc, LParam control) { return AnswerAsOwnerDoes(handle(), dc, control); });
   OnCommand(res::kIdcExit, [this] { EndDialog(platform::kIdOk); });
   OnCommand(res::kIdcHelp, [this] { ShowHelpTopic(handle(), kArchiveContentsHelp); });
-  // The print button (338) joins the map with the reports.
+  OnCommand(res::kIdcPrintList, [this] {
+    if (print_) print_(handle(), gui::GetWindowText(handle()), contents_.lines);
+  });
 }
 
 LResult ArchiveContentsDialog::SetUp(WParam, LParam) {
@@ -63,12 +68,13 @@ LResult ArchiveContentsDialog::SetUp(WParam, LParam) {
   gui::SetDlgItemText(dialog, res::kIdcArchiveLatestDate, FormatDate(contents_.latestDate));
   gui::SetDlgItemText(dialog, res::kIdcArchiveRatio, std::to_string(contents_.ratioPercent) + "%");
   gui::ListBox(gui::GetDlgItem(dialog, res::kIdcArchiveMembers)).AddStrings(contents_.lines);
+  gui::EnableWindow(gui::GetDlgItem(dialog, res::kIdcPrintList), static_cast<bool>(print_));
   gui::ShowArrowCursor();
   return 1;
 }
 
 void ShowArchiveContents(gui::Hwnd owner, const FileRecord& archive,
-                         std::string_view archiveDirectory) {
+                         std::string_view archiveDirectory, const ArchiveContentsPrinter& print) {
   gui::ShowBusyCursor();
   const ArchiveContents contents = ReadArchiveContents(archive, archiveDirectory);
   switch (contents.outcome) {
@@ -84,7 +90,7 @@ void ShowArchiveContents(gui::Hwnd owner, const FileRecord& archive,
     case ArchiveContents::Outcome::kListed:
       break;
   }
-  ArchiveContentsDialog dialog(archive, contents);
+  ArchiveContentsDialog dialog(archive, contents, print);
   dialog.Execute(owner);
   gui::ShowArrowCursor();
 }

@@ -20,4 +20,12 @@ void RunPrintListing(platform::gui::Hwnd owner, ReportKind kind, const ReportSou
   ShowPrintList(owner, {.kind = kind, .context = &context, .source = source}, app.settings.editor);
 }
 
+void PrintArchiveContents(platform::gui::Hwnd dialog, const std::string& caption,
+                          const std::vector<std::string>& lines) {
+  ReportSource source;
+  source.caption = caption;
+  source.lines = lines;
+  RunPrintListing(dialog, ReportKind::kArchiveContents, &source);
+}
+
 }  // namespace voldex

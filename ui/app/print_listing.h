@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/gui/gui_types.h"
 #include "reports/generator/report_generator.h"
 #include "ui/app/app_state.h"
@@ -15,5 +18,10 @@ ReportContext ReportContextOf(const AppState& app);
 // the source for kinds 5 to 7 (nullptr for the others), over the
 // application's state: every window's print command comes here.
 void RunPrintListing(platform::gui::Hwnd owner, ReportKind kind, const ReportSource* source);
+
+// The archive contents dialog's print button: the members of one archive as
+// the dialog lists them, under its caption.
+void PrintArchiveContents(platform::gui::Hwnd dialog, const std::string& caption,
+                          const std::vector<std::string>& lines);
 
 }  // namespace voldex

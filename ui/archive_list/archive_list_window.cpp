@@ -14,6 +14,7 @@
 #include "resources/dialogs/archive_view_dialogs.h"
 #include "settings/list_display_settings.h"
 #include "ui/app/app_state.h"
+#include "ui/app/print_listing.h"
 #include "ui/archive_list/archive_list_contents.h"
 #include "ui/archive_list/archive_list_hints.h"
 #include "ui/archive_list/archive_match_lookup.h"
@@ -70,8 +71,8 @@ ArchiveListWindow::~ArchiveListWindow() {
   if (handle() != 0 && App().archiveListWindow == handle()) App().archiveListWindow = 0;
 }
 
-// Restore (button 331, command 801, the double click) and print (804)
-// join the map with their dialogs.
+// Restore (button 331, command 801, the double click) joins the map with
+// its dialog.
 void ArchiveListWindow::MapCommands() {
   // The window is no dialog box: Escape does not close it.
   OnCommand(platform::kIdCancel, [] {});
@@ -87,6 +88,19 @@ void ArchiveListWindow::MapCommands() {
   for (int viewClass = 0; viewClass <= kFileClassCount; ++viewClass) {
     OnCommand(res::kCmdViewAllClasses + viewClass, [this, viewClass] { ViewClass(viewClass); });
   }
+  OnCommand(res::kCmdPrintMembers, &ArchiveListWindow::PrintMembers);
+}
+
+// Every entry of the list, as the Selected Archivefiles report lists them.
+void ArchiveListWindow::PrintMembers() {
+  ReportSource source;
+  source.caption = gui::GetWindowText(handle());
+  const gui::ListBox items(list());
+  for (int i = 0; i < items.Count(); ++i) {
+    if (const ArchiveMatch* match = HeldMatch(App().archiveMatches, items.Data(i)))
+      source.matches.push_back(match);
+  }
+  RunPrintListing(handle(), ReportKind::kSelectedArchiveFiles, &source);
 }
 
 bool ArchiveListWindow::Open(gui::Hwnd mainWindow) {
@@ -209,7 +223,7 @@ void ArchiveListWindow::ShowContents() {
   const FileRecord* archive =
       ResolveArchiveMatch(handle(), list(), app.archiveMatches, app.catalog);
   if (archive == nullptr) return;
-  ShowArchiveContents(handle(), *archive, app.settings.archiveDirectory);
+  ShowArchiveContents(handle(), *archive, app.settings.archiveDirectory, &PrintArchiveContents);
 }
 
 void ArchiveListWindow::Close() {

@@ -47,6 +47,7 @@ class ArchiveListWindow : public platform::gui::DialogWindow {
   // Button 332 and command 802: the contents of the archive that holds the
   // current member.
   void ShowContents();
+  void PrintMembers();
   // Button 302, command 803 and the close box: the list and the matches
   // emptied, the main window active, the window hidden.
   void Close();

@@ -320,7 +320,8 @@ void FileListWindow::AlternateDisplay() {
 
 void FileListWindow::ShowInformation() {
   ShowFileInformation(handle(), list(), App().catalog, [](gui::Hwnd owner, FileRecord& file) {
-    voldex::ShowArchiveContents(owner, file, App().settings.archiveDirectory);
+    voldex::ShowArchiveContents(owner, file, App().settings.archiveDirectory,
+                                &PrintArchiveContents);
   });
 }
 
@@ -328,7 +329,8 @@ void FileListWindow::ShowArchiveContents() {
   int position = 0;
   const FileRecord* file = SelectedFileLookup(handle(), list(), position);
   if (file == nullptr || !CheckArchiveContents(handle(), *file)) return;
-  voldex::ShowArchiveContents(handle(), *file, App().settings.archiveDirectory);
+  voldex::ShowArchiveContents(handle(), *file, App().settings.archiveDirectory,
+                              &PrintArchiveContents);
 }
 
 void FileListWindow::CopyToClipboard() {

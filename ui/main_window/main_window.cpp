@@ -377,10 +377,14 @@ void MainWindow::SearchFiles() {
   app.selectedVolume = SelectedVolumeLookup(handle(), app.catalog.open, volumeList());
   if (app.selectedVolume == nullptr) return;
   FileList();
-  // The archive list window joins here: ArchiveList();
+  ArchiveList();
   SearchResultViews views;
   views.showFileResults = [this] { FileList().ShowSearchResult(); };
-  // archiveSortKey and showArchiveMatches come with the archive list window.
+  views.archiveSortKey = [] { return App().archiveSortKey; };
+  views.showArchiveMatches = [this](ArchiveMatchList found) {
+    App().archiveMatches = std::move(found);
+    ArchiveList().ShowMatches();
+  };
   gui::ShowBusyCursor();
   SearchDialog dialog(app.catalog, app.searchCriteria, app.settings.fileClasses,
                       app.settings.archiveDirectory, std::move(views));
