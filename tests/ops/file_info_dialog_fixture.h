@@ -22,6 +22,7 @@
 #include "platform/gui/windows/window_messages.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/file_info_dialogs.h"
+#include "tests/gui/button_library_suite.h"
 #include "tests/gui/dialog_fixture.h"
 #include "tests/gui/modal_step.h"
 #include "tests/ops/file_info_volume.h"
@@ -35,19 +36,11 @@ namespace voldex::test {
 // The file information dialog over a list of the files of one volume
 // "PHOTOS", with the picture buttons of the build, message boxes and help
 // recorded, and a step run inside the dialog's modal loop.
-class FileInfoDialogTest : public testing::Test {
+class FileInfoDialogTest : public ButtonLibrarySuite {
  protected:
-  static void SetUpTestSuite() {
-    gui::SetProgramDirectory(VOLDEX_BIN_DIR);
-    buttons_ = gui::LoadLibrary("VOLDEXBT.DLL");
-  }
-  static void TearDownTestSuite() {
-    gui::FreeLibrary(buttons_);
-    gui::SetProgramDirectory({});
-  }
-
   void SetUp() override {
-    ASSERT_NE(buttons_, nullptr);
+    ButtonLibrarySuite::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(ShowModeless(host_));
     // An item is put back by taking it out and in again.
     removals_.emplace(ListBoxHandle(), [this](unsigned message, gui::WParam index, gui::LParam) {
@@ -119,7 +112,6 @@ class FileInfoDialogTest : public testing::Test {
   std::optional<gui::MessageTap> removals_;
 
  private:
-  static inline gui::ModuleHandle buttons_ = nullptr;
 };
 
 }  // namespace voldex::test

@@ -26,6 +26,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialogs/search_dialogs.h"
 #include "settings/file_classes.h"
+#include "tests/gui/button_library_suite.h"
 #include "tests/gui/dialog_fixture.h"
 #include "tests/support/catalog_builder.h"
 #include "tests/support/test_environment.h"
@@ -42,19 +43,8 @@ struct ShownArchiveMatches {
 // The search dialog over a catalog of its own, with the picture buttons of
 // the build, message boxes and help recorded, the windows that show the
 // results standing in as records, and a step run inside its modal loop.
-class SearchDialogTest : public testing::Test {
+class SearchDialogTest : public ButtonLibrarySuite {
  protected:
-  static void SetUpTestSuite() {
-    gui::SetProgramDirectory(VOLDEX_BIN_DIR);
-    buttons_ = gui::LoadLibrary("VOLDEXBT.DLL");
-  }
-  static void TearDownTestSuite() {
-    gui::FreeLibrary(buttons_);
-    gui::SetProgramDirectory({});
-  }
-
-  void SetUp() override { ASSERT_NE(buttons_, nullptr); }
-
   // Puts the volume into the catalog, counted in the totals.
   Volume& Insert(std::unique_ptr<Volume> volume, bool inGroup = true) {
     volume->inGroup = inGroup;
@@ -148,7 +138,6 @@ class SearchDialogTest : public testing::Test {
   gui::Hwnd dialog_ = 0;  // while it shows
 
  private:
-  static inline gui::ModuleHandle buttons_ = nullptr;
 };
 
 }  // namespace voldex::test

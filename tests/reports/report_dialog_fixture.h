@@ -15,6 +15,7 @@
 #include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
 #include "resources/dialogs/report_dialogs.h"
+#include "tests/gui/button_library_suite.h"
 #include "tests/gui/dialog_fixture.h"
 #include "tests/gui/modal_step.h"
 #include "tests/support/catalog_builder.h"
@@ -37,19 +38,11 @@ inline constexpr std::array kReportHostDialog = {gui::DialogTemplate{
 // The report dialogs over a host window in a fresh Voldex home (the current
 // directory C:\), with the picture buttons of the build, message boxes
 // and program starts recorded, and a step run inside a dialog's modal loop.
-class ReportDialogTest : public testing::Test {
+class ReportDialogTest : public ButtonLibrarySuite {
  protected:
-  static void SetUpTestSuite() {
-    gui::SetProgramDirectory(VOLDEX_BIN_DIR);
-    buttons_ = gui::LoadLibrary("VOLDEXBT.DLL");
-  }
-  static void TearDownTestSuite() {
-    gui::FreeLibrary(buttons_);
-    gui::SetProgramDirectory({});
-  }
-
   void SetUp() override {
-    ASSERT_NE(buttons_, nullptr);
+    ButtonLibrarySuite::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(ShowModeless(host_));
   }
 
@@ -83,7 +76,6 @@ class ReportDialogTest : public testing::Test {
   RecordingDialog host_{"ReportHost"};
 
  private:
-  static inline gui::ModuleHandle buttons_ = nullptr;
 };
 
 }  // namespace voldex::test
