@@ -8,6 +8,7 @@
 #include "cli/cli_app.h"
 #include "cli/command_arguments.h"
 #include "cli/commands.h"
+#include "cli/output_file.h"
 #include "platform/dos/dos_path.h"
 #include "platform/text/codepage.h"
 #include "reports/dbase/dbase_export.h"
@@ -61,17 +62,6 @@ ExportTarget TargetOf(const CommandArguments& split, const Catalog& catalog) {
   return target;
 }
 
-bool IsTheCatalog(const std::filesystem::path& target, const Catalog& catalog) {
-  std::error_code error;
-  return !catalog.hostPath.empty() && std::filesystem::equivalent(target, catalog.hostPath, error);
-}
-
-bool SomethingAt(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::symlink_status(path, error).type() !=
-         std::filesystem::file_type::not_found;
-}
-
 }  // namespace
 
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& out,
@@ -92,12 +82,12 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
 
   const ExportTarget target = TargetOf(*split, catalog);
   // Not even --force lets the table take the place of the catalog it lists.
-  if (target.error == platform::dos::kNoError && IsTheCatalog(target.host, catalog)) {
+  if (target.error == platform::dos::kNoError && IsTheCatalogFile(target.host, catalog)) {
     err << "voldex-cli: " << target.shown << " is the catalog itself; it was left as it is\n";
     return kExitFailed;
   }
   // A command never takes the place of a file it did not make.
-  const bool replacing = target.error == platform::dos::kNoError && SomethingAt(target.host);
+  const bool replacing = target.error == platform::dos::kNoError && SomethingIsAt(target.host);
   if (replacing && !split->Has(kForceOption)) {
     err << "voldex-cli: " << target.shown
         << " already exists; it was left as it is (--force replaces it)\n";

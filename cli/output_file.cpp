@@ -8,17 +8,13 @@
 
 namespace voldex::cli {
 
-namespace {
-
 // A dangling link counts as there too: writing through it would make a file
 // somewhere else.
-bool Exists(const std::filesystem::path& path) {
+bool SomethingIsAt(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::symlink_status(path, error).type() !=
          std::filesystem::file_type::not_found;
 }
-
-}  // namespace
 
 bool IsTheCatalogFile(const std::filesystem::path& target, const Catalog& catalog) {
   std::error_code error;
@@ -26,7 +22,7 @@ bool IsTheCatalogFile(const std::filesystem::path& target, const Catalog& catalo
 }
 
 bool MayWriteOutputFile(const std::filesystem::path& target, bool replace, std::ostream& err) {
-  if (replace || !Exists(target)) return true;
+  if (replace || !SomethingIsAt(target)) return true;
   err << "voldex-cli: " << target.string()
       << " already exists; it was left as it is (--force replaces it)\n";
   return false;

@@ -10,6 +10,9 @@
 
 namespace voldex::cli {
 
+// Whether anything stands at the path, a dangling link included.
+bool SomethingIsAt(const std::filesystem::path& path);
+
 // Whether the target is the loaded catalog's own file, which not even
 // --force lets a command's output replace.
 bool IsTheCatalogFile(const std::filesystem::path& target, const Catalog& catalog);
