@@ -54,8 +54,9 @@ struct SearchClass {
 };
 using SearchClasses = std::array<SearchClass, kSearchClassCount>;
 
-// The criterion date from the date scroll bars: years since 1900 (80 to 99
-// on the bars), month and day, not checked against each other.
+// The criterion date from the date scroll bars: years since 1900 (80 to
+// 207, 1980 to 2107, as far as a DOS date reaches), month and day, not
+// checked against each other.
 struct ScrollDate {
   int year = 80;
   int month = 1;
