@@ -61,7 +61,7 @@ declare -A ALLOWED=(
                     ui/cataloguing reports/dialogs reports/generator ui/languages"
   [ui/languages]="platform/gui resources catalog settings ui/app"
   # The settings dialog applies the toolbar and the language at once.
-  [ui/settings_dialog]="platform platform/gui resources settings ui/app ui/languages"
+  [ui/settings_dialog]="platform platform/gui resources catalog settings ui/app ui/languages"
   [ui/list_painting]="platform platform/gui resources catalog settings bitbutton"
   [ui/lists]="platform platform/gui catalog ui/list_painting"
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton

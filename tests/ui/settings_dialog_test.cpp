@@ -291,6 +291,20 @@ TEST_F(SettingsDialogTest, CancelAfterChangesLeavesSettingsAndFileUntouched) {
   EXPECT_TRUE(ToolbarShown(App().mainWindow));
 }
 
+TEST_F(SettingsDialogTest, AFileThatCannotBeWrittenIsToldAndTheSettingsStayInUse) {
+  // A folder where the file should be: no write can replace it.
+  std::filesystem::create_directories(IniPath());
+  ASSERT_TRUE(InSettings([&](gui::Hwnd dialog) {
+    Click(dialog, res::kIdcSettingsAutoSave);
+    Press(dialog, res::kIdcOk);
+  }));
+  EXPECT_TRUE(App().settings.autoSave);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].caption, "Settings not saved");
+  EXPECT_NE(boxes_.shown()[0].text.find("VOLDEX.INI"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(IniPath()));
+}
+
 TEST_F(SettingsDialogTest, Screenshot) {
   std::unique_ptr<gui::Bitmap> shot;
   ASSERT_TRUE(InSettings([&](gui::Hwnd dialog) {

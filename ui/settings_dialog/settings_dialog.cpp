@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "catalog/messages/message_numbers.h"
+#include "catalog/messages/show_message.h"
 #include "platform/gui/controls/controls.h"
 #include "platform/gui/services/help_engine.h"
 #include "platform/gui/windows/application.h"
@@ -13,6 +15,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialogs/settings_dialogs.h"
 #include "resources/help/help_book.h"
+#include "settings/profile_values.h"
 #include "settings/program_settings.h"
 #include "ui/app/app_state.h"
 #include "ui/languages/language_menus.h"
@@ -140,6 +143,8 @@ void SettingsDialog::Ok() {
   if (settings_.languageBase != oldBase) SwitchLanguage();
   saved_ = SaveSettings(settings_);
   gui::ShowArrowCursor();
+  if (!saved_)
+    ShowMessage(handle(), kMsgSettingsNotSaved, platform::kMbIconStop, kSettingsFileName);
   EndDialog(platform::kIdOk);
 }
 

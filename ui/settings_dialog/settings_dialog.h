@@ -9,7 +9,9 @@ namespace voldex {
 // Dialog "Settings": the directories, programs, cataloguing and general
 // options, date order and language of the program's settings. OK copies
 // them into the settings, shows or hides the toolbars and reloads the menus
-// when those changed, and writes VOLDEX.INI; Cancel changes nothing.
+// when those changed, and writes VOLDEX.INI, saying so when it could not;
+// Cancel changes nothing. The settings are the program's own (App()'s),
+// which the toolbars and menus are drawn from.
 class SettingsDialog : public platform::gui::DialogWindow {
  public:
   explicit SettingsDialog(ProgramSettings& settings);
