@@ -332,4 +332,26 @@ inline constexpr int kIdcPrintList = 338;
 inline constexpr int kIdcArchiveListStatus = 208;
 inline constexpr int kIdcArchiveListStatusFrame = 209;
 
+// The settings dialog "Settings": its directory and program fields, its
+// option boxes, the date order and the language buttons; language n is
+// kIdcFirstLanguage + n - 1.
+inline constexpr int kIdcSettingsWuna = 102;
+inline constexpr int kIdcSettingsWinzip = 103;
+inline constexpr int kIdcSettingsRestoreDirectory = 105;
+inline constexpr int kIdcSettingsEditor = 106;
+inline constexpr int kIdcSettingsArchiveDirectory = 108;
+inline constexpr int kIdcSettingsCatalogDirectory = 109;
+inline constexpr int kIdcSettingsUse4Dos = 110;
+inline constexpr int kIdcSettingsRep4Dos = 111;
+inline constexpr int kIdcSettingsScanArchives = 112;
+inline constexpr int kIdcSettingsConfirmRecatalog = 113;
+inline constexpr int kIdcSettingsUpdateLabel = 114;
+inline constexpr int kIdcSettingsDayFirst = 115;
+inline constexpr int kIdcSettingsMonthFirst = 116;
+inline constexpr int kIdcSettingsAutoSave = 117;
+inline constexpr int kIdcSettingsDispVolInfo = 118;
+inline constexpr int kIdcSettingsShowToolbar = 119;
+inline constexpr int kIdcFirstLanguage = 121;
+inline constexpr int kIdcLastLanguage = 124;
+
 }  // namespace voldex::resources

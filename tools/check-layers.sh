@@ -58,14 +58,16 @@ declare -A ALLOWED=(
   [ui/directory_list]="platform platform/gui resources resources/program catalog settings bitbutton
                         ui/app ui/languages ui/lists ui/list_painting"
   [ui/command_map]="platform platform/gui resources catalog settings scan ui/app ui/lists
-                    ui/cataloguing reports/dialogs reports/generator"
-  [ui/languages]="platform/gui resources settings ui/app"
+                    ui/cataloguing reports/dialogs reports/generator ui/languages"
+  [ui/languages]="platform/gui resources catalog settings ui/app"
+  # The settings dialog applies the toolbar and the language at once.
+  [ui/settings_dialog]="platform platform/gui resources catalog settings ui/app ui/languages"
   [ui/list_painting]="platform platform/gui resources catalog settings bitbutton"
   [ui/lists]="platform platform/gui catalog ui/list_painting"
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
                     widgets ops ui/app ui/archive_list ui/catalog_commands ui/cataloguing ui/command_map
                     ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists
-                    reports/export_dialog reports/printing"
+                    reports/export_dialog reports/printing ui/settings_dialog"
   # The dBase export: the table without windows, and its dialog.
   [reports/dbase]="platform catalog settings"
   [reports/export_dialog]="platform platform/gui catalog settings resources reports/dbase"

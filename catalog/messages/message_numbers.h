@@ -25,6 +25,7 @@ enum MessageNumber : int {
   kMsgIncompleteCatalog = 1040,
   kMsgSaveFailedNothingChanged = 1042,
   kMsgExportFailed = 1046,
+  kMsgSettingsNotSaved = 1048,
   kMsgArchiveKindUnknown = 1100,
   kMsgArchivesNotCatalogued = 1102,
   kMsgClipboardFull = 1104,

@@ -18,6 +18,12 @@ inline constexpr std::uint32_t kTabStop = gui::kWsVisible | gui::kWsTabStop;
 inline constexpr std::uint32_t kModalDialog = gui::kWsPopup | gui::kWsCaption | gui::kWsSysMenu |
                                               gui::kWsVisible | gui::kDsModalFrame |
                                               gui::kDsSetFont;
+// The styles of ChoiceButton. The first radio button of a group is its tab
+// stop; the arrows reach the others.
+inline constexpr std::uint32_t kCheckBox = gui::kWsTabStop | gui::kBsAutoCheckBox;
+inline constexpr std::uint32_t kFirstRadio =
+    gui::kWsTabStop | gui::kWsGroup | gui::kBsAutoRadioButton;
+inline constexpr std::uint32_t kNextRadio = gui::kBsAutoRadioButton;
 // Every text line is this high.
 inline constexpr int kLineHeight = 8;
 

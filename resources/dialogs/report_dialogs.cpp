@@ -20,11 +20,9 @@ using dialog_controls::kModalDialog;
 using dialog_controls::kTabStop;
 using dialog_controls::Label;
 
-constexpr std::uint32_t kCheckBox = gui::kWsTabStop | gui::kBsAutoCheckBox;
-// The first radio button of a group is its tab stop; the arrows reach the
-// others.
-constexpr std::uint32_t kFirstRadio = gui::kWsTabStop | gui::kWsGroup | gui::kBsAutoRadioButton;
-constexpr std::uint32_t kNextRadio = gui::kBsAutoRadioButton;
+using dialog_controls::kCheckBox;
+using dialog_controls::kFirstRadio;
+using dialog_controls::kNextRadio;
 
 // ---- ReportOptions ----
 //

@@ -68,6 +68,10 @@ constexpr std::array kMessageStrings = std::to_array<StringEntry>({
      "Unable to write the database file % ! Nothing was exported ; a file of that name that was "
      "there before is left as it was."},
     {1047, "Export failed"},
+    {1048,
+     "Unable to write the settings file % ! The changed settings are in use until Voldex "
+     "ends ; the next start may not find them all."},
+    {1049, "Settings not saved"},
     {1100, "Voldex can only show the contents of ARJ, ZIP, LZH, ZOO, PAK and ARC archives"},
     {1101, "Archive-contents not available"},
     {1102, "The contents of archive-files on volume % have not been cataloged"},

@@ -64,7 +64,7 @@ TEST(MessageStringsTest, EveryTextHasACaptionAndFitsItsBuffer) {
     EXPECT_LE(caption.size(), 40u) << number + 1;
     EXPECT_LE(std::count(text.begin(), text.end(), '%'), 1) << number;
   }
-  EXPECT_EQ(texts, 40);
+  EXPECT_EQ(texts, 41);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/archive_list/archive_match_lookup.h"
 #include "ui/languages/command_hints.h"
 #include "ui/languages/language_menus.h"
+#include "ui/languages/menu_checks.h"
 #include "ui/languages/menu_entries.h"
 #include "ui/languages/toolbar.h"
 #include "ui/lists/list_owner.h"
@@ -38,10 +39,6 @@ using gui::WParam;
 // Where the list is made before the first layout puts it below the toolbar.
 constexpr gui::Rect kInitialArchiveList{10, 75, 210, 375};
 constexpr int kSortKeyCount = kLastArchiveSortKey - kFirstArchiveSortKey + 1;
-
-int SortCommandOf(int key) {
-  return res::kCmdSortMembersByName + key - kFirstArchiveSortKey;
-}
 
 void Place(gui::Hwnd window, const gui::Rect& rect) {
   gui::MoveWindow(window, rect.left, rect.top, rect.Width(), rect.Height(), true);
@@ -83,7 +80,7 @@ void ArchiveListWindow::MapCommands() {
     OnCommand(contents, &ArchiveListWindow::ShowContents);
   }
   for (int key = kFirstArchiveSortKey; key <= kLastArchiveSortKey; ++key) {
-    OnCommand(SortCommandOf(key), [this, key] { SortBy(key); });
+    OnCommand(ArchiveSortCommandOf(key), [this, key] { SortBy(key); });
   }
   for (int viewClass = 0; viewClass <= kFileClassCount; ++viewClass) {
     OnCommand(res::kCmdViewAllClasses + viewClass, [this, viewClass] { ViewClass(viewClass); });
@@ -118,10 +115,7 @@ LResult ArchiveListWindow::SetUp(WParam, LParam) {
   AddClassEntries(handle());
   // The menu comes with its first order and view checked; the run's may
   // be others.
-  CheckOneMenuItem(handle(), SortCommandOf(kFirstArchiveSortKey), kSortKeyCount,
-                   SortCommandOf(app.archiveSortKey));
-  CheckOneMenuItem(handle(), res::kCmdViewAllClasses, kFileClassCount + 1,
-                   res::kCmdViewAllClasses + app.archiveViewClass);
+  CheckCurrentArchiveListView(handle());
   const gui::MessagePointer font(&resources_.statusFont);
   gui::SendDlgItemMessage(handle(), res::kIdcArchiveListStatus, gui::kWmSetFont, font.param(), 0);
   ShowStatus();
@@ -200,8 +194,8 @@ void ArchiveListWindow::SetStatusText(const std::string& text) {
 
 void ArchiveListWindow::SortBy(int key) {
   gui::ShowBusyCursor();
-  CheckOneMenuItem(handle(), SortCommandOf(kFirstArchiveSortKey), kSortKeyCount,
-                   SortCommandOf(key));
+  CheckOneMenuItem(handle(), ArchiveSortCommandOf(kFirstArchiveSortKey), kSortKeyCount,
+                   ArchiveSortCommandOf(key));
   AppState& app = App();
   app.archiveSortKey = key;
   SortArchiveMatches(app.archiveMatches, key);

@@ -15,6 +15,7 @@
 #include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
 #include "resources/command_ids.h"
+#include "ui/languages/menu_checks.h"
 #include "ui/lists/volume_list.h"
 
 namespace voldex {
@@ -24,10 +25,6 @@ namespace {
 namespace gui = platform::gui;
 
 namespace res = resources;
-
-// The sort menu's commands in order number order.
-constexpr int kSortCommands[] = {res::kCmdSortById, res::kCmdSortByFreeAscending,
-                                 res::kCmdSortByGroup, res::kCmdSortByFreeDescending};
 
 // An erased volume's listing goes with it; a file that cannot be opened is
 // left alone, and the erase goes ahead all the same.
@@ -44,25 +41,10 @@ void DeleteArchiveContents(const AppState& app, const Volume& volume) {
 
 }  // namespace
 
-int SortCommandOf(VolumeOrder order) {
-  return kSortCommands[static_cast<int>(order) - 1];
-}
-
-int VolumeOrderOfCommand(int command) {
-  for (int order = 1; order <= 4; ++order) {
-    if (kSortCommands[order - 1] == command) return order;
-  }
-  return 0;
-}
-
 void SortVolumeList(AppState& app, gui::Hwnd mainWindow, gui::Hwnd list, VolumeOrder order) {
   gui::ShowBusyCursor();
-  const gui::Hmenu menu = gui::GetMenu(mainWindow);
-  for (const int command : kSortCommands) {
-    gui::CheckMenuItem(menu, command, gui::kMfByCommand | gui::kMfUnchecked);
-  }
-  gui::CheckMenuItem(menu, SortCommandOf(order), gui::kMfByCommand | gui::kMfChecked);
   ResortVolumes(app.catalog, order);
+  CheckCurrentVolumeOrder(mainWindow);
   RefillVolumeList(app.catalog, list);
   gui::ShowArrowCursor();
 }

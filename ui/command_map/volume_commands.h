@@ -7,10 +7,6 @@
 // The volume commands the main window carries out itself.
 namespace voldex {
 
-// The sort menu's command of an order, and the order of a command (0 for none).
-int SortCommandOf(VolumeOrder order);
-int VolumeOrderOfCommand(int command);
-
 // Orders the volume table anew and refills the list, the check mark of the
 // "Sort" menu moved to the order's item.
 void SortVolumeList(AppState& app, platform::gui::Hwnd mainWindow, platform::gui::Hwnd list,

@@ -25,6 +25,7 @@
 #include "ui/file_list/file_list_texts.h"
 #include "ui/languages/command_hints.h"
 #include "ui/languages/language_menus.h"
+#include "ui/languages/menu_checks.h"
 #include "ui/languages/menu_entries.h"
 #include "ui/languages/toolbar.h"
 #include "ui/list_painting/file_item_texts.h"
@@ -45,11 +46,6 @@ using gui::WParam;
 constexpr std::uint32_t kFileListHelp = 1100;
 constexpr gui::Rect kInitialFileList{10, 75, 210, 375};
 constexpr int kFileOrderCount = 8;
-
-// The sort menu's items follow the orders' numbers.
-int SortCommandOf(FileOrder order) {
-  return res::kCmdSortFilesByName + static_cast<int>(order) - 1;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/gui/windows/window.h"
 #include "resources/menus/menu_resources.h"
 #include "ui/app/app_state.h"
+#include "ui/languages/menu_checks.h"
 #include "ui/languages/menu_entries.h"
 
 namespace voldex {
@@ -52,6 +53,7 @@ void SwitchLanguage() {
     ReplaceMenu(app.mainWindow, LoadLanguageMenu("MAIN"));
     ShowRecentCatalogs(app.mainWindow);
     if (app.catalog.open) EnableCatalogCommands(app.mainWindow);
+    CheckCurrentVolumeOrder(app.mainWindow);
   }
   for (const auto& [window, name] :
        {std::pair{app.fileListWindow, "FILE"}, std::pair{app.archiveListWindow, "ARCFILE"}}) {
@@ -59,6 +61,10 @@ void SwitchLanguage() {
     ReplaceMenu(window, LoadLanguageMenu(name));
     AddClassEntries(window);
   }
+  // A new menu comes with its first order and view checked; the run's may
+  // be others.
+  CheckCurrentFileListView(app.fileListWindow);
+  CheckCurrentArchiveListView(app.archiveListWindow);
 }
 
 }  // namespace voldex

@@ -28,6 +28,7 @@
 #include "resources/dialogs/printing_dialogs.h"
 #include "resources/dialogs/report_dialogs.h"
 #include "resources/dialogs/search_dialogs.h"
+#include "resources/dialogs/settings_dialogs.h"
 #include "resources/dialogs/volume_dialogs.h"
 #include "settings/list_display_settings.h"
 #include "settings/program_settings.h"
@@ -46,6 +47,7 @@
 #include "ui/command_map/volume_dialog_commands.h"
 #include "ui/languages/command_hints.h"
 #include "ui/languages/language_menus.h"
+#include "ui/languages/menu_checks.h"
 #include "ui/languages/menu_entries.h"
 #include "ui/languages/toolbar.h"
 #include "ui/list_painting/control_colour.h"
@@ -56,6 +58,7 @@
 #include "ui/main_window/command_line_catalog.h"
 #include "ui/main_window/status_hints.h"
 #include "ui/main_window/volume_group_command.h"
+#include "ui/settings_dialog/settings_dialog.h"
 
 namespace voldex {
 
@@ -104,6 +107,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::ExportDialogTemplates());
   gui::RegisterDialogTemplates(res::PrintingDialogTemplates());
   gui::RegisterDialogTemplates(res::ArchiveViewDialogTemplates());
+  gui::RegisterDialogTemplates(res::SettingsDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -192,6 +196,7 @@ void MainWindow::MapCommands() {
   }
   // The dBase export of the current group.
   OnCommand(res::kCmdExport, [this] { ShowExportDialog(handle(), App().catalog); });
+  OnCommand(res::kCmdConfigure, [this] { ConfigureVoldex(handle()); });
 }
 
 MainWindow::~MainWindow() {
