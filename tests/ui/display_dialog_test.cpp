@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/controls/controls.h"
@@ -219,6 +220,44 @@ TEST_F(DisplayDialogTest, AnOpenFileListIsRebuiltWithTheNewFont) {
   EXPECT_EQ(files.normalFont.weight, 400);
   EXPECT_GT(ItemHeightOf(fileList.list()), oldHeight);
   EXPECT_EQ(ItemHeightOf(fileList.list()), files.itemHeight);
+}
+
+// The archive and directory list windows, once made, rebuild their lists
+// from the section: the weight chosen is gone, the item height follows the
+// font.
+TEST_F(DisplayDialogTest, OpenArchiveAndDirectoryListsAreRebuilt) {
+  MainWindow& window = OpenTwo();
+  SelectItem(0);
+  gui::SendMessage(window.handle(), gui::kWmCommand, res::kCmdVolumeDirectories, 0);
+  ASSERT_NE(window.directories().window(), nullptr);
+  const std::vector<std::pair<int, gui::Hwnd>> lists = {
+      {kArchiveListNumber, window.ArchiveList().list()},
+      {kDirectoryListNumber, window.directories().window()->list()}};
+  for (const auto& [list, listBox] : lists) {
+    SCOPED_TRACE(list);
+    const int oldHeight = ItemHeightOf(listBox);
+    ASSERT_TRUE(InCustomize(kLists[list - 1], [&](gui::Hwnd dialog) { ChooseAll(dialog, 2); }));
+    const gui::Hwnd rebuilt = list == kArchiveListNumber ? window.archiveListWindow()->list()
+                                                         : window.directories().window()->list();
+    const ListDisplay& display = window.display(list);
+    EXPECT_EQ(display.listType, 2);
+    EXPECT_EQ(display.normalFont.face, "Courier New");
+    EXPECT_EQ(display.normalFont.weight, 400);
+    EXPECT_GT(ItemHeightOf(rebuilt), oldHeight);
+    EXPECT_EQ(ItemHeightOf(rebuilt), display.itemHeight);
+  }
+}
+
+// An empty volume list is made anew after the dialog, even after Cancel.
+TEST_F(DisplayDialogTest, AnEmptyVolumeListIsMadeAnew) {
+  MainWindow& window = OpenWindow();
+  ASSERT_EQ(gui::ListBox(window.volumeList()).Count(), 0);
+  ASSERT_TRUE(InCustomize(kLists[0], [&](gui::Hwnd dialog) { Press(dialog, res::kIdcCancel); }));
+  ASSERT_TRUE(gui::IsWindow(window.volumeList()));
+  EXPECT_EQ(ItemHeightOf(window.volumeList()), window.display(kVolumeListNumber).itemHeight);
+  ASSERT_TRUE(InCustomize(kLists[0], [&](gui::Hwnd dialog) { ChooseAll(dialog, 1); }));
+  EXPECT_EQ(window.display(kVolumeListNumber).normalFont.face, "Courier New");
+  EXPECT_EQ(ItemHeightOf(window.volumeList()), window.display(kVolumeListNumber).itemHeight);
 }
 
 TEST_F(DisplayDialogTest, TheDirectoryListKeepsALayoutItDoesNotOffer) {
