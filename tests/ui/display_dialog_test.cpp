@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -258,6 +259,25 @@ TEST_F(DisplayDialogTest, AnEmptyVolumeListIsMadeAnew) {
   ASSERT_TRUE(InCustomize(kLists[0], [&](gui::Hwnd dialog) { ChooseAll(dialog, 1); }));
   EXPECT_EQ(window.display(kVolumeListNumber).normalFont.face, "Courier New");
   EXPECT_EQ(ItemHeightOf(window.volumeList()), window.display(kVolumeListNumber).itemHeight);
+}
+
+// The lists are rebuilt from the settings file; a choice it cannot take
+// is refused aloud rather than shown and then lost.
+TEST_F(DisplayDialogTest, AChoiceThatCannotBeStoredLeavesTheListAsItWas) {
+  MainWindow& window = OpenTwo();
+  const FileListWindow& fileList = window.FileList();
+  const ListDisplay before = window.display(kFileListNumber);
+  const int oldHeight = ItemHeightOf(fileList.list());
+  // A directory where the settings file should be: every write fails.
+  std::filesystem::create_directories(home_.WindowsDir() / "VOLDEX.INI");
+  ASSERT_TRUE(InCustomize(kLists[1], [&](gui::Hwnd dialog) { ChooseAll(dialog, 2); }));
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_NE(boxes_.shown()[0].text.find("could not be written"), std::string::npos);
+  const ListDisplay& after = window.display(kFileListNumber);
+  EXPECT_EQ(after.listType, before.listType);
+  EXPECT_EQ(after.normalFont, before.normalFont);
+  EXPECT_EQ(after.backgroundBrush.colour, before.backgroundBrush.colour);
+  EXPECT_EQ(ItemHeightOf(fileList.list()), oldHeight);
 }
 
 TEST_F(DisplayDialogTest, TheDirectoryListKeepsALayoutItDoesNotOffer) {

@@ -8,6 +8,7 @@
 #include "platform/gui/services/common_dialogs.h"
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_messages.h"
+#include "platform/shell/message_box.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs/display_dialogs.h"
 
@@ -21,6 +22,8 @@ using gui::LParam;
 using gui::LResult;
 using gui::WParam;
 
+constexpr char kNotStored[] =
+    "The display settings could not be written to VOLDEX.INI; the list keeps its settings.";
 constexpr int kBoldWeight = 700;
 constexpr int kDescriptionWeight = 400;
 
@@ -135,10 +138,15 @@ bool CustomizeListDisplay(gui::Hwnd owner, ListDisplay& display) {
   DisplayDialog dialog(display);
   dialog.Execute(owner);
   if (!dialog.accepted()) return false;
+  // The lists are rebuilt from the file, so a choice that could not be
+  // written is not taken: the list stays as the file describes it.
+  if (!SaveListDisplay(StoredSettingsOf(dialog.working()),
+                       ListDisplaySection(dialog.working().listNumber))) {
+    platform::MessageBox(owner, kNotStored, "Voldex",
+                         platform::kMbIconExclamation | platform::kMbOk);
+    return false;
+  }
   display = dialog.working();
-  // The choice holds for this run even when it cannot be kept.
-  static_cast<void>(
-      SaveListDisplay(StoredSettingsOf(display), ListDisplaySection(display.listNumber)));
   return true;
 }
 

@@ -31,9 +31,11 @@ class DisplayDialog : public platform::gui::DialogWindow {
 // What the list's display section stores of a display.
 ListDisplaySettings StoredSettingsOf(const ListDisplay& display);
 
-// Runs the dialog modal over owner for display. On OK the display takes
-// the choice and its section of the settings file is written; answers
-// whether OK was pressed. The caller rebuilds the list.
+// Runs the dialog modal over owner for display. On OK the choice is
+// written to the list's section of the settings file and display takes it;
+// a choice that cannot be written is refused with a message and display
+// stays as it was. Answers whether display took a choice; the caller
+// rebuilds the list.
 bool CustomizeListDisplay(platform::gui::Hwnd owner, ListDisplay& display);
 
 }  // namespace voldex
