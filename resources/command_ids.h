@@ -354,4 +354,12 @@ inline constexpr int kIdcSettingsShowToolbar = 119;
 inline constexpr int kIdcFirstLanguage = 121;
 inline constexpr int kIdcLastLanguage = 124;
 
+// Dialog CONFIGDISPLAY: the layouts of one list as radio buttons 110 to
+// 114 (layout n is button kIdcFirstDisplayMode + n - 1), the font and the
+// background colour buttons; OK 300, Cancel 301.
+inline constexpr int kIdcDisplayFont = 101;
+inline constexpr int kIdcDisplayColour = 102;
+inline constexpr int kIdcFirstDisplayMode = 110;
+inline constexpr int kIdcLastDisplayMode = 114;
+
 }  // namespace voldex::resources

@@ -67,7 +67,9 @@ declare -A ALLOWED=(
   [ui/main_window]="platform platform/gui resources resources/program catalog settings bitbutton
                     widgets ops ui/app ui/archive_list ui/catalog_commands ui/cataloguing ui/command_map
                     ui/directory_list ui/file_list ui/languages ui/list_painting ui/lists
-                    reports/export_dialog reports/printing ui/settings_dialog"
+                    reports/export_dialog reports/printing ui/display_dialog
+                    ui/settings_dialog"
+  [ui/display_dialog]="platform platform/gui resources settings ui/list_painting"
   # The dBase export: the table without windows, and its dialog.
   [reports/dbase]="platform catalog settings"
   [reports/export_dialog]="platform platform/gui catalog settings resources reports/dbase"

@@ -6,6 +6,8 @@ namespace {
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
 
+}  // namespace
+
 platform::gui::Font FontOf(const LogicalFont& description, int weight) {
   return platform::gui::Font{.face = description.faceName,
                              .height = description.height,
@@ -13,8 +15,6 @@ platform::gui::Font FontOf(const LogicalFont& description, int weight) {
                              .italic = description.italic != 0,
                              .underline = description.underline != 0};
 }
-
-}  // namespace
 
 ListDisplay MakeListDisplay(int list, const ListDisplaySettings& settings) {
   ListDisplay display;

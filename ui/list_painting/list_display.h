@@ -69,6 +69,10 @@ struct ListDisplay {
   int dateWidth = 0;       // file, archive and directory lists
 };
 
+// The font of a description in a weight; strike-out and the width are not
+// drawn.
+platform::gui::Font FontOf(const LogicalFont& description, int weight);
+
 // The display of list 1 to 4 made from its stored settings: the solid
 // background brush, the normal font (weight 400) and the bold one (700).
 // The measured fields stay 0 until MeasureList.

@@ -20,6 +20,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialogs/archive_view_dialogs.h"
 #include "resources/dialogs/cataloguing_dialogs.h"
+#include "resources/dialogs/display_dialogs.h"
 #include "resources/dialogs/export_dialogs.h"
 #include "resources/dialogs/file_info_dialogs.h"
 #include "resources/dialogs/file_list_dialog.h"
@@ -108,6 +109,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   gui::RegisterDialogTemplates(res::PrintingDialogTemplates());
   gui::RegisterDialogTemplates(res::ArchiveViewDialogTemplates());
   gui::RegisterDialogTemplates(res::SettingsDialogTemplates());
+  gui::RegisterDialogTemplates(res::DisplayDialogTemplates());
   App().busyCursor = gui::LoadCursor(gui::ProgramModule(), "CATCURSOR");
   gui::SetBusyCursor(App().busyCursor.get());
 
@@ -197,6 +199,13 @@ void MainWindow::MapCommands() {
   // The dBase export of the current group.
   OnCommand(res::kCmdExport, [this] { ShowExportDialog(handle(), App().catalog); });
   OnCommand(res::kCmdConfigure, [this] { ConfigureVoldex(handle()); });
+  for (const auto& [command, list] :
+       {std::pair{res::kCmdCustomizeVolumeList, kVolumeListNumber},
+        std::pair{res::kCmdCustomizeFileList, kFileListNumber},
+        std::pair{res::kCmdCustomizeArchiveList, kArchiveListNumber},
+        std::pair{res::kCmdCustomizeDirectoryList, kDirectoryListNumber}}) {
+    OnCommand(command, [this, list] { CustomizeList(list); });
+  }
 }
 
 MainWindow::~MainWindow() {

@@ -37,6 +37,8 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   void CreateVolumeList(bool recreate);
   platform::gui::Hwnd volumeList() const { return volumeListBox_ ? volumeListBox_->handle() : 0; }
   const DisplayResources& displayResources() const { return resources_; }
+  // The display of list 1 to 4, as its list draws with it.
+  const ListDisplay& display(int list) const { return displays_.Of(list); }
   const AboutWindows& aboutWindows() const { return aboutWindows_; }
   // The directory list window, made on the first directories command.
   DirectoryWindowHost& directories() { return directories_; }
@@ -85,6 +87,9 @@ class MainWindow : public platform::gui::DialogWindow, public CatalogWindow {
   // Button 316 and command 950: the search dialog for the selected
   // volume's catalog.
   void SearchFiles();
+  // Commands 946, 948, 949 and 960: the display dialog for list 1 to 4,
+  // then the list rebuilt with what OK chose.
+  void CustomizeList(int list);
 
   std::vector<std::string> arguments_;
   int lastHint_ = 0;
