@@ -1,6 +1,7 @@
 #include "catalog/format/text_format.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <iterator>
 
@@ -108,6 +109,13 @@ std::string FormatDate(std::uint16_t dateWord, DateOrder order) {
   const std::string year = PadNumber(date.year % 100, 2);
   if (order == DateOrder::kMonthFirst) return month + "-" + day + "-" + year;
   return day + "-" + month + "-" + year;
+}
+
+bool IsCalendarDate(std::uint16_t dateWord) {
+  const DosDate date = SplitDateWord(dateWord);
+  return std::chrono::year_month_day{std::chrono::year{static_cast<int>(date.year)},
+                                     std::chrono::month{date.month}, std::chrono::day{date.day}}
+      .ok();
 }
 
 std::string FormatDateCompact(std::uint16_t dateWord) {

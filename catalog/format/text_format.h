@@ -21,6 +21,9 @@ std::string FormatDate(std::uint16_t dateWord);
 std::string FormatDate(std::uint16_t dateWord, DateOrder order);
 // yyyymmdd from an MS-DOS date word.
 std::string FormatDateCompact(std::uint16_t dateWord);
+// Whether the date word names a day of the calendar (not day 0, month 13
+// or 31 February).
+bool IsCalendarDate(std::uint16_t dateWord);
 // 1,234,567 up to 9,999,999; from there millions with one decimal: 12.3M.
 // Totals may exceed 32 bits, so the value is 64-bit; negative values read as 0.
 std::string FormatSize(std::int64_t value);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -18,15 +17,6 @@ void PutText(std::span<std::uint8_t> record, const DbaseTableLayout::Column& col
              std::string_view text) {
   const std::size_t length = std::min<std::size_t>(text.size(), column.format.width);
   std::memcpy(record.data() + column.offset, text.data(), length);
-}
-
-bool IsCalendarDay(std::uint16_t dateWord) {
-  const int day = dateWord & 0x1F;
-  const unsigned month = (dateWord >> 5) & 0x0F;
-  const int year = 1980 + (dateWord >> 9);
-  return std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{month},
-                                     std::chrono::day{static_cast<unsigned>(day)}}
-      .ok();
 }
 
 void PutSize(std::span<std::uint8_t> record, const DbaseTableLayout::Column& column,
@@ -59,7 +49,7 @@ void FillDbaseRecord(const DbaseTableLayout& layout, const Volume& volume, const
         PutText(record, column, volume.Id());
         break;
       case DbaseField::kDate:
-        if (IsCalendarDay(file.Date())) PutText(record, column, FormatDateCompact(file.Date()));
+        if (IsCalendarDate(file.Date())) PutText(record, column, FormatDateCompact(file.Date()));
         break;
       case DbaseField::kSize:
         PutSize(record, column, file.Size());

@@ -33,12 +33,11 @@ void WriteVolumeContents(ReportWriter& writer) {
   const ReportView view = ViewOf(writer);
   writer.FitVolumeColumns();
   if (writer.longNames()) {
-    std::vector<const FileRecord*> all;
+    // The columns widen as each volume's files are measured; no list of
+    // the whole catalog's files is needed for it.
     ForEachGroupVolume(writer.context(), [&](const Volume& volume) {
-      const std::vector<const FileRecord*> files = VolumeFiles(volume, view);
-      all.insert(all.end(), files.begin(), files.end());
+      writer.FitFileColumns(VolumeFiles(volume, view));
     });
-    writer.FitFileColumns(all);
   }
   writer.WriteReportHead("Volume Contents Listing", true);
   ForEachGroupVolume(writer.context(), [&](const Volume& volume) {

@@ -40,10 +40,6 @@ using gui::WParam;
 constexpr gui::Rect kInitialArchiveList{10, 75, 210, 375};
 constexpr int kSortKeyCount = kLastArchiveSortKey - kFirstArchiveSortKey + 1;
 
-void Place(gui::Hwnd window, const gui::Rect& rect) {
-  gui::MoveWindow(window, rect.left, rect.top, rect.Width(), rect.Height(), true);
-}
-
 }  // namespace
 
 ArchiveListWindow::ArchiveListWindow(ListDisplay& display, const DisplayResources& resources)

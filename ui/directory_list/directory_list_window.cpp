@@ -8,7 +8,6 @@
 #include "catalog/file_lists/sorted_directories.h"
 #include "platform/gui/controls/controls.h"
 #include "platform/gui/windows/application.h"
-#include "platform/gui/windows/paint_session.h"
 #include "platform/gui/windows/window.h"
 #include "platform/gui/windows/window_messages.h"
 #include "platform/shell/message_box.h"
@@ -16,7 +15,7 @@
 #include "resources/dialogs/directory_list_dialog.h"
 #include "ui/app/app_state.h"
 #include "ui/directory_list/directory_filter.h"
-#include "ui/list_painting/list_measuring.h"
+#include "ui/lists/list_owner.h"
 
 namespace voldex {
 
@@ -98,13 +97,7 @@ LResult DirectoryListWindow::SetUp(WParam, LParam) {
 }
 
 void DirectoryListWindow::CreateDirectoryList(bool recreate) {
-  if (recreate && listBox_) {
-    listBox_->list().ResetContent();
-    gui::SendMessage(listBox_->handle(), gui::kWmClose, 0, 0);
-    display_ = LoadListDisplay(kDirectoryListNumber);
-    gui::PaintSession measuring(handle());
-    MeasureList(display_, measuring.dc());
-  }
+  if (recreate && listBox_) RetireListBox(*listBox_, display_, kDirectoryListNumber, handle());
   savedListType_ = display_.listType;
   listBox_ = std::make_unique<DirectoryListBox>(display_, resources_);
   listBox_->Create(handle(), res::kIdcDirectoryList, kInitialList);
@@ -131,20 +124,11 @@ LResult DirectoryListWindow::Resized(WParam sizeKind, LParam) {
 }
 
 LResult DirectoryListWindow::MeasureItem(WParam, LParam request) {
-  auto* measure = gui::ParamAs<gui::MeasureItemRequest>(request);
-  if (measure == nullptr || measure->controlId != res::kIdcDirectoryList) return 0;
-  measure->itemHeight = display_.itemHeight;
-  return 1;
+  return AnswerMeasureItem(request, res::kIdcDirectoryList, display_.itemHeight);
 }
 
 LResult DirectoryListWindow::DrawItem(WParam, LParam request) {
-  const auto* draw = gui::ParamAs<gui::DrawItemRequest>(request);
-  if (draw == nullptr || draw->dc == nullptr || draw->controlId != res::kIdcDirectoryList ||
-      !listBox_) {
-    return 0;
-  }
-  listBox_->DrawItem(*draw);
-  return 1;
+  return PassDrawItem(request, res::kIdcDirectoryList, listBox_.get());
 }
 
 void DirectoryListWindow::LoadDirectories() {

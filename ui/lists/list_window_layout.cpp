@@ -16,11 +16,11 @@ gui::Rect At(int x, int y, int width, int height) {
   return {x, y, x + width, y + height};
 }
 
+}  // namespace
+
 void Place(gui::Hwnd window, const gui::Rect& rect) {
   gui::MoveWindow(window, rect.left, rect.top, rect.Width(), rect.Height(), true);
 }
-
-}  // namespace
 
 int ListTop(bool hideToolbar) {
   return hideToolbar ? kNoToolbarGap : kToolbarGap;

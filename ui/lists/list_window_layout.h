@@ -21,6 +21,9 @@ int ListTop(bool hideToolbar);
 // The list for a client area of width by height.
 platform::gui::Rect ListPlace(int width, int height, bool hideToolbar);
 
+// Moves the child window to the rectangle of its parent's client area.
+void Place(platform::gui::Hwnd window, const platform::gui::Rect& rect);
+
 // The status line under a list whose inner (client) height came out as
 // listClientHeight; the list box may round its height to whole items.
 ListWindowLayout LayOutListWindow(int width, int height, bool hideToolbar, int listClientHeight);
