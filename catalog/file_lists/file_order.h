@@ -19,6 +19,7 @@ enum class FileOrder : int {
   kDateDescending = 7,
   kSizeDescending = 8,
 };
+inline constexpr int kFileOrderCount = 8;
 
 // Sorts the files in place in the order. Names are compared as the lists
 // show them: the host's long name where the file has one, the DOS name

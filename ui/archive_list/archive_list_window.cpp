@@ -38,7 +38,6 @@ using gui::WParam;
 
 // Where the list is made before the first layout puts it below the toolbar.
 constexpr gui::Rect kInitialArchiveList{10, 75, 210, 375};
-constexpr int kSortKeyCount = kLastArchiveSortKey - kFirstArchiveSortKey + 1;
 
 }  // namespace
 
@@ -190,10 +189,9 @@ void ArchiveListWindow::SetStatusText(const std::string& text) {
 
 void ArchiveListWindow::SortBy(int key) {
   gui::ShowBusyCursor();
-  CheckOneMenuItem(handle(), ArchiveSortCommandOf(kFirstArchiveSortKey), kSortKeyCount,
-                   ArchiveSortCommandOf(key));
   AppState& app = App();
   app.archiveSortKey = key;
+  CheckCurrentArchiveListView(handle());
   SortArchiveMatches(app.archiveMatches, key);
   FillArchiveList();
   ShowStatus();
@@ -201,9 +199,8 @@ void ArchiveListWindow::SortBy(int key) {
 }
 
 void ArchiveListWindow::ViewClass(int viewClass) {
-  CheckOneMenuItem(handle(), res::kCmdViewAllClasses, kFileClassCount + 1,
-                   res::kCmdViewAllClasses + viewClass);
   App().archiveViewClass = viewClass;
+  CheckCurrentArchiveListView(handle());
   FillArchiveList();
   ShowStatus();
 }

@@ -45,7 +45,6 @@ using gui::WParam;
 
 constexpr std::uint32_t kFileListHelp = 1100;
 constexpr gui::Rect kInitialFileList{10, 75, 210, 375};
-constexpr int kFileOrderCount = 8;
 
 }  // namespace
 
@@ -237,9 +236,9 @@ void FileListWindow::ShowTitle() {
 
 void FileListWindow::SortBy(FileOrder order) {
   gui::ShowBusyCursor();
-  CheckOneMenuItem(handle(), res::kCmdSortFilesByName, kFileOrderCount, SortCommandOf(order));
   FileListState& state = App().fileList;
   state.order = order;
+  CheckCurrentFileListView(handle());
   SortFileList(state.table.entries(), order);
   listBox_->list().ResetContent();
   sortLabel_ = SortLabel(order);
@@ -250,9 +249,8 @@ void FileListWindow::SortBy(FileOrder order) {
 
 void FileListWindow::ViewClass(int viewClass) {
   gui::ShowBusyCursor();
-  CheckOneMenuItem(handle(), res::kCmdViewAllClasses, kFileClassCount + 1,
-                   res::kCmdViewAllClasses + viewClass);
   App().fileList.viewClass = viewClass;
+  CheckCurrentFileListView(handle());
   listBox_->list().ResetContent();
   FillList();
   ShowTitle();

@@ -15,7 +15,6 @@ namespace res = resources;
 namespace {
 
 constexpr int kVolumeOrderCount = 4;
-constexpr int kFileOrderCount = 8;
 constexpr int kArchiveSortKeyCount = kLastArchiveSortKey - kFirstArchiveSortKey + 1;
 // "All entries" and the nine classes.
 constexpr int kViewCount = kFileClassCount + 1;
