@@ -6,6 +6,7 @@
 
 #include "catalog/file_lists/sort_keys.h"
 #include "catalog/format/text_format.h"
+#include "catalog/model/stored_name.h"
 
 namespace voldex {
 
@@ -42,9 +43,7 @@ std::string StoredNameOf(std::string_view name) {
   const std::string_view extension = name.substr(dot + 1);
   if (extension.size() > kMostExtensionCharacters) return {};
   std::string stored;
-  AppendFolded(stored, name.substr(0, dot));
-  stored.resize(kBaseLength, ' ');
-  AppendFolded(stored, extension);
+  AppendFolded(stored, MakeStoredName(name));
   return stored;
 }
 
